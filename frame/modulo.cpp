@@ -1,0 +1,273 @@
+#include "modulo.h"
+
+#include "ridimschermo.h"
+#include "unita.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QtMath>
+
+namespace frame {
+
+namespace {
+const char* const kTwips = "palestraTwips";
+const char* const kPunti = "palestraPunti";
+
+Qt::Alignment allineamento(Allinea a, bool centroVerticale) {
+    Qt::Alignment v = centroVerticale ? Qt::AlignVCenter : Qt::AlignTop;
+    switch (a) {
+    case Allinea::Centro: return Qt::AlignHCenter | v;
+    case Allinea::Destra: return Qt::AlignRight | v;
+    default: return Qt::AlignLeft | v;
+    }
+}
+}  // namespace
+
+Etichetta::Etichetta(QWidget* padre) : QLabel(padre) {}
+
+void Etichetta::setText(const QString& t) {
+    QLabel::setText(t);
+    if (adatta_) adattaAlTesto();
+}
+
+void Etichetta::setAdatta(bool a) {
+    adatta_ = a;
+    setWordWrap(!a);
+    if (a) adattaAlTesto();
+}
+
+void Etichetta::adattaAlTesto() {
+    const QFontMetrics fm(font());
+    const int m = 2 * (frameWidth() + margin());
+    QSize s;
+    if (text().isEmpty())
+        s = QSize(0, fm.height());
+    else
+        s = fm.size(0, text());
+    resize(s.width() + m + (text().isEmpty() ? 0 : 2), s.height() + m);
+}
+
+void Etichetta::changeEvent(QEvent* e) {
+    QLabel::changeEvent(e);
+    if (e->type() == QEvent::FontChange && adatta_) adattaAlTesto();
+}
+
+void Pulsante::keyPressEvent(QKeyEvent* e) {
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !e->isAutoRepeat()) {
+        e->accept();
+        animateClick();
+        return;
+    }
+    QPushButton::keyPressEvent(e);
+}
+
+void Casella::keyPressEvent(QKeyEvent* e) {
+    int c = 0;
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+        c = 13;
+    else if (!e->text().isEmpty())
+        c = e->text().at(0).unicode();
+    if (c && tastoPremuto && tastoPremuto(c)) {
+        e->accept();
+        return;
+    }
+    if (c == 13) {
+        e->accept();  // a box takes no default-button Enter
+        return;
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+void Casella::keyReleaseEvent(QKeyEvent* e) {
+    QLineEdit::keyReleaseEvent(e);
+    if (tastoRilasciato) tastoRilasciato(e->key());
+}
+
+Forma::Forma(QWidget* padre) : QWidget(padre) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Forma::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal mezzo = spessore / 2.0;
+    QRectF r = QRectF(rect()).adjusted(mezzo, mezzo, -mezzo, -mezzo);
+    if (sagoma == Sagoma::Cerchio) {
+        const qreal d = std::min(r.width(), r.height());
+        r = QRectF(r.center().x() - d / 2, r.center().y() - d / 2, d, d);
+    }
+    p.setPen(spessore > 0 ? QPen(bordo, spessore) : QPen(Qt::NoPen));
+    p.setBrush(riempimento.isValid() ? QBrush(riempimento) : QBrush(Qt::NoBrush));
+    if (sagoma == Sagoma::Rettangolo)
+        p.drawRect(r);
+    else
+        p.drawEllipse(r);
+}
+
+void Immagine::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPointF c = QRectF(rect()).center();
+    const qreal R = std::min(width(), height()) * 0.48, r = R * 0.45;
+    QPainterPath stella;
+    for (int i = 0; i < 10; ++i) {
+        const qreal ang = -M_PI / 2 + i * M_PI / 5;
+        const QPointF pt = c + QPointF(std::cos(ang), std::sin(ang)) * (i % 2 ? r : R);
+        i ? stella.lineTo(pt) : stella.moveTo(pt);
+    }
+    stella.closeSubpath();
+    p.setPen(QPen(QColor(160, 110, 0), std::max(1.0, R / 20)));
+    p.setBrush(QColor(255, 200, 0));
+    p.drawPath(stella);
+}
+
+FormBase::FormBase(double l, double a, quint32 s, QWidget* padre)
+    : QWidget(padre), larghezza_(l), altezza_(a) {
+    setProperty(kTwips, QRectF(0, 0, l, a));
+    resize(px(l), px(a));
+    coloreSfondo(s);
+}
+
+void FormBase::coloreSfondo(quint32 v) { impostaSfondo(this, v); }
+
+QColor FormBase::sfondo() const { return palette().color(QPalette::Window); }
+
+void FormBase::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (property("palestraRegistrante").toBool()) riadatta();
+}
+
+void impostaSfondo(QWidget* w, quint32 v) {
+    QPalette p = w->palette();
+    const QColor c = colore(v);
+    p.setColor(QPalette::Window, c);
+    p.setColor(QPalette::Button, c);
+    p.setColor(QPalette::Base, c);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void impostaColoreTesto(QWidget* w, quint32 v) {
+    QPalette p = w->palette();
+    const QColor c = colore(v);
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::ButtonText, c);
+    p.setColor(QPalette::Text, c);
+    w->setPalette(p);
+}
+
+void costruisci(QWidget* form, std::span<const Controllo> tabella) {
+    for (const Controllo& c : tabella) {
+        QWidget* padre = c.padre ? form->findChild<QWidget*>(QString::fromUtf8(c.padre)) : form;
+        Q_ASSERT_X(padre, "costruisci", c.padre);
+        const QString testo = QString::fromUtf8(c.testo);
+        QWidget* w = nullptr;
+        bool conCarattere = true;
+        switch (c.tipo) {
+        case Tipo::Etichetta: {
+            auto* e = new Etichetta(padre);
+            e->setAlignment(allineamento(c.allinea, false));
+            e->setWordWrap(true);
+            if (c.bordo) e->setFrameStyle(QFrame::Box | QFrame::Plain);
+            e->QLabel::setText(testo);
+            w = e;
+            break;
+        }
+        case Tipo::Pulsante: {
+            auto* b = new Pulsante(testo, padre);
+            b->setAutoDefault(false);
+            w = b;
+            break;
+        }
+        case Tipo::Casella: {
+            auto* t = new Casella(padre);
+            t->setText(testo);
+            t->setFrame(c.bordo);
+            t->setAlignment(allineamento(c.allinea, true));
+            w = t;
+            break;
+        }
+        case Tipo::Cornice: {
+            if (c.bordo || testo.size()) {
+                auto* g = new Cornice(testo, padre);
+                w = g;
+            } else {
+                w = new QWidget(padre);
+            }
+            break;
+        }
+        case Tipo::Pannello:
+            w = new QWidget(padre);
+            break;
+        case Tipo::Forma: {
+            auto* f = new Forma(padre);
+            f->sagoma = c.sagoma;
+            if (c.sfondo) f->riempimento = colore(*c.sfondo);
+            f->bordo = colore(c.bordoColore.value_or(c.testoColore));
+            f->spessore = c.bordoSpessore;
+            w = f;
+            conCarattere = false;
+            break;
+        }
+        case Tipo::Immagine:
+            w = new Immagine(padre);
+            conCarattere = false;
+            break;
+        case Tipo::Lista: {
+            auto* l = new QListWidget(padre);
+            l->setSortingEnabled(true);
+            w = l;
+            break;
+        }
+        }
+        w->setObjectName(QString::fromUtf8(c.nome));
+        const QRectF g(c.x, c.y, c.l, c.a);
+        w->setProperty(kTwips, g);
+        if (conCarattere) {
+            w->setProperty(kPunti, c.font.punti);
+            w->setFont(carattere(QString::fromLatin1(c.font.famiglia), c.font.punti,
+                                 c.font.grassetto, c.font.corsivo));
+        }
+        if (c.tipo != Tipo::Forma) {
+            impostaColoreTesto(w, c.testoColore);
+            if (c.sfondo) impostaSfondo(w, *c.sfondo);
+        }
+        w->setGeometry(rettangoloPx(g));
+        if (c.adatta) {
+            auto* e = qobject_cast<Etichetta*>(w);
+            if (e) e->setAdatta(true);
+        }
+        if (!c.visibile) w->setVisible(false);
+    }
+}
+
+QRectF geometriaDesign(const QWidget* w) {
+    const QVariant v = w->property(kTwips);
+    if (!v.isValid()) return rettangoloTwips(w->geometry());
+    QRectF r = v.toRectF();
+    // a label sized to its text has the size of its text
+    if (r.width() <= 0) r.setWidth(twips(w->width()));
+    if (r.height() <= 0) r.setHeight(twips(w->height()));
+    return r;
+}
+
+std::optional<double> carattereDesign(const QWidget* w) {
+    const QVariant v = w->property(kPunti);
+    if (!v.isValid()) return std::nullopt;
+    return v.toDouble();
+}
+
+void mostraPienoSchermo(QWidget* form) {
+    form->setWindowFlag(Qt::FramelessWindowHint, true);
+    form->move(0, 0);
+    form->showFullScreen();
+}
+
+void chiudiProgramma() {
+    QApplication::closeAllWindows();
+    QCoreApplication::quit();
+}
+
+}  // namespace frame

@@ -1,0 +1,156 @@
+#pragma once
+// Forms written once from their design table: each control with its kind,
+// caption, place in twips, font and colours. Every control's objectName is
+// its design name, so programs and tests find it by name.
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <span>
+
+namespace frame {
+
+enum class Tipo { Etichetta, Pulsante, Casella, Cornice, Pannello, Forma, Immagine, Lista };
+enum class Allinea { Sinistra, Centro, Destra };
+enum class Sagoma { Rettangolo, Cerchio, Ellisse };
+
+struct Font {
+    const char* famiglia = "MS Sans Serif";
+    double punti = 8.25;
+    bool grassetto = false;
+    bool corsivo = false;
+};
+
+struct Controllo {
+    const char* nome;
+    Tipo tipo = Tipo::Etichetta;
+    const char* padre = nullptr;  // a Cornice or Pannello; none: the form
+    const char* testo = "";       // UTF-8
+    double x = 0, y = 0, l = 0, a = 0;  // twips; l = 0 with adatta: sized to its text
+    Font font = {};
+    quint32 testoColore = 0x000000;
+    std::optional<quint32> sfondo = {};  // none: transparent label, default button
+    Allinea allinea = Allinea::Sinistra;
+    bool visibile = true;
+    bool adatta = false;  // label sized to its text
+    bool bordo = false;   // label or box border; a Cornice has one unless false
+    Sagoma sagoma = Sagoma::Rettangolo;
+    std::optional<quint32> bordoColore = {};  // shapes
+    int bordoSpessore = 1;
+};
+
+// A label; one sized to its text refits after every text or font change.
+class Etichetta : public QLabel {
+    Q_OBJECT
+public:
+    explicit Etichetta(QWidget* padre = nullptr);
+    void setText(const QString& t);
+    void setAdatta(bool a);
+    bool adatta() const { return adatta_; }
+    void adattaAlTesto();
+protected:
+    void changeEvent(QEvent* e) override;
+private:
+    bool adatta_ = false;
+};
+
+// A command button: Enter presses it when it has the focus.
+class Pulsante : public QPushButton {
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+};
+
+// A text box. tastoPremuto gets the character code of each key (13 for
+// Enter) and eats the key when it returns true; tastoRilasciato gets the
+// Qt key of each release.
+class Casella : public QLineEdit {
+    Q_OBJECT
+public:
+    using QLineEdit::QLineEdit;
+    std::function<bool(int carattere)> tastoPremuto;
+    std::function<void(int tasto)> tastoRilasciato;
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+};
+
+// A frame with its caption drawn on the border.
+class Cornice : public QGroupBox {
+    Q_OBJECT
+public:
+    using QGroupBox::QGroupBox;
+};
+
+// A filled rectangle, circle or ellipse.
+class Forma : public QWidget {
+    Q_OBJECT
+public:
+    explicit Forma(QWidget* padre = nullptr);
+    Sagoma sagoma = Sagoma::Rettangolo;
+    QColor riempimento;   // invalid: not filled
+    QColor bordo = Qt::black;
+    int spessore = 1;
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
+// A small picture: a gold star, stretched to its place.
+class Immagine : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
+// A form of the design: its size in twips and its back colour.
+class FormBase : public QWidget {
+    Q_OBJECT
+public:
+    FormBase(double larghezzaTwips, double altezzaTwips, quint32 sfondo, QWidget* padre = nullptr);
+    double larghezzaDesign() const { return larghezza_; }
+    double altezzaDesign() const { return altezza_; }
+    void coloreSfondo(quint32 bbggrr);
+    QColor sfondo() const;
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+private:
+    double larghezza_, altezza_;
+};
+
+// Builds the controls of a design table on a form (in table order, so a
+// later control lies above an earlier one).
+void costruisci(QWidget* form, std::span<const Controllo> tabella);
+
+// The back colour of any widget (form, label, button, box).
+void impostaSfondo(QWidget* w, quint32 bbggrr);
+void impostaColoreTesto(QWidget* w, quint32 bbggrr);
+
+// The control called nome; a missing one is a programming error.
+template <class T = QWidget>
+T* trova(const QObject* form, const QString& nome) {
+    T* w = form->findChild<T*>(nome);
+    Q_ASSERT_X(w, "trova", qPrintable(nome));
+    return w;
+}
+
+// Design geometry and font of a built control, in twips and points.
+QRectF geometriaDesign(const QWidget* w);
+std::optional<double> carattereDesign(const QWidget* w);
+
+// Shows a main form: full screen, at the top left corner, no title bar.
+void mostraPienoSchermo(QWidget* form);
+
+// Ends the program at once (every close button).
+void chiudiProgramma();
+
+}  // namespace frame
