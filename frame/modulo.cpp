@@ -215,6 +215,13 @@ void costruisci(QWidget* form, std::span<const Controllo> tabella) {
             w = new Immagine(padre);
             conCarattere = false;
             break;
+        case Tipo::Testo: {
+            auto* t = new QPlainTextEdit(padre);
+            t->setPlainText(testo);
+            if (!c.bordo) t->setFrameStyle(QFrame::NoFrame);
+            w = t;
+            break;
+        }
         case Tipo::Lista: {
             auto* l = new QListWidget(padre);
             l->setSortingEnabled(true);

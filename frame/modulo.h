@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QWidget>
 
@@ -16,7 +17,9 @@
 
 namespace frame {
 
-enum class Tipo { Etichetta, Pulsante, Casella, Cornice, Pannello, Forma, Immagine, Lista };
+// Testo: a multi-line text box (words wrap; the program sets read-only and
+// scroll bars).
+enum class Tipo { Etichetta, Pulsante, Casella, Cornice, Pannello, Forma, Immagine, Lista, Testo };
 enum class Allinea { Sinistra, Centro, Destra };
 enum class Sagoma { Rettangolo, Cerchio, Ellisse };
 
