@@ -1,0 +1,7 @@
+#include "launchpad.h"
+
+#include "frame/avvio.h"
+
+int main(int argc, char** argv) {
+    return frame::esegui(argc, argv, [] { return new launchpad::Form1; });
+}
