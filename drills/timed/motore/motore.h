@@ -37,6 +37,7 @@
 // one random source.
 
 #include "frame/modulo.h"
+#include "risultati.h"
 
 #include <QPointer>
 #include <QString>
@@ -53,7 +54,6 @@ class QTimer;
 namespace motore {
 
 class FormEsercizio;
-class FrmRisultati;
 
 // The three designs of the timed-drill form.
 enum class Disegno { Formtabellina2, Formsottrazione, Formtabellina };
