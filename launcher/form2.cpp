@@ -47,7 +47,9 @@ Form2::Form2() : FormBase(11880, 8595, 0) {
     auto* tabelline = frame::trova<QPlainTextEdit>(this, QStringLiteral("Text2"));
     tabelline->setPlainText(leggi(testi::paginaTabelline));
     tabelline->setReadOnly(true);
-    tabelline->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // its lines wrap in the design's font: a scroll bar, only when the
+    // text does not fit, keeps its end within reach
+    tabelline->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     tabelline->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     // the page takes the program's one registry from the menu

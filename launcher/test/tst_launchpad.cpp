@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace frame;
@@ -346,6 +347,9 @@ private slots:
         QVERIFY(tabelline->isVisible());
         QVERIFY(!lingua->isVisible());
         QVERIFY(tabelline->isReadOnly());
+        // its wrapped lines do not fit: a scroll bar keeps the end within reach
+        QVERIFY(tabelline->verticalScrollBar()->maximum() > 0);
+        QVERIFY(tabelline->verticalScrollBar()->isVisible());
         QVERIFY(!lingua->isReadOnly());
         QCOMPARE(registro().formRegistrato.data(), p.data());
         QCOMPARE(registro().numeroControlli, 2);
