@@ -340,6 +340,36 @@ private slots:
         QCOMPARE(b.testo("Lbclok"), QStringLiteral("0"));
     }
 
+    // A Via click that arrives while the series end still runs (here: as
+    // the record sound starts) does not start a half-set question.
+    void viaDuranteLaFine() {
+        Banco b;
+        struct LettoreCheClicca : LettoreFinto {
+            FormEsercizio* f = nullptr;
+            void suona(const QString& file, bool fino) override {
+                LettoreFinto::suona(file, fino);
+                if (file.endsWith("/conga.wav")) f->Via_Click();
+            }
+        } lettore;
+        lettore.f = b.f.get();
+        Servizi sv = servizi();
+        sv.lettore = &lettore;
+        installa(sv);
+        b.serie(20);
+        QCOMPARE(lettore.nomi().last(), QStringLiteral("conga"));
+        QCOMPARE(b.f->stato.inCorso, 0);
+        QCOMPARE(b.f->stato.domandeFatte, 10);
+        QVERIFY(b.w("Via")->isVisible());
+        QCOMPARE(b.testo("lbricomincia"), QStringLiteral("       Premi VIA per ricominciare.(tasto invio)"));
+        QCOMPARE(b.testo("Label5"), QString());
+        QCOMPARE(b.testo("Label3"), QString());
+        // and the next Via works as usual
+        b.prepara(1);
+        b.via();
+        QCOMPARE(b.f->stato.inCorso, -1);
+        QCOMPARE(b.f->stato.domandeFatte, 0);
+    }
+
     // A record must be strictly below the best time of the run.
     void recordStretto() {
         Banco b;
