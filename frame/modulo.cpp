@@ -3,6 +3,7 @@
 #include "ridimschermo.h"
 #include "unita.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -142,9 +143,11 @@ void FormBase::resizeEvent(QResizeEvent* e) {
 void impostaSfondo(QWidget* w, quint32 v) {
     QPalette p = w->palette();
     const QColor c = colore(v);
+    // only the widget's own role, so a form's colour does not pass to the
+    // buttons and boxes on it
     p.setColor(QPalette::Window, c);
-    p.setColor(QPalette::Button, c);
-    p.setColor(QPalette::Base, c);
+    if (qobject_cast<QAbstractButton*>(w)) p.setColor(QPalette::Button, c);
+    if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractScrollArea*>(w)) p.setColor(QPalette::Base, c);
     w->setPalette(p);
     w->setAutoFillBackground(true);
 }
