@@ -16,7 +16,7 @@ n=0
 for tabella in "$@"; do
   while IFS=$'\t' read -r nome testo || [ -n "$nome" ]; do
     case "$nome" in ''|'#'*) continue ;; esac
-    case "$nome" in *[!A-Za-z0-9_]*) echo "genera_suoni: bad name '$nome' in $tabella" >&2; exit 1 ;; esac
+    case "$nome" in *[!A-Za-z0-9_\ ]*) echo "genera_suoni: bad name '$nome' in $tabella" >&2; exit 1 ;; esac
     dest="$out/$nome.wav"
     if [ "${testo:0:1}" = "~" ]; then
       parti=()
