@@ -49,6 +49,8 @@ void scala(RegistroControlli& r, double sx, double sy) {
             qWarning("riadatta: slot %d has no font size; pass stopped", i);
             return;
         }
+        // a label sized to its text keeps fitting it, whatever the ratios
+        if (auto* e = qobject_cast<Etichetta*>(w); e && e->adatta()) e->adattaAlTesto();
     }
 }
 

@@ -122,6 +122,27 @@ private slots:
         QCOMPARE(f.geometry(), QRect(0, 0, px(24000), px(18000)));
     }
 
+    void etichettaAdattataResta() {
+        ServiziFinti s;
+        s.schermo.dimensione = {px(12000), px(9000)};
+        FormBase f(12000, 9000, colori::grigio);
+        const Controllo c[] = {{.nome = "Nome", .testo = "ADDENDO 1°", .x = 600, .y = 600,
+                                .font = {"Arial", 9.75, true}, .adatta = true}};
+        costruisci(&f, c);
+        auto* e = trova<Etichetta>(&f, "Nome");
+        const int adatta = e->width();
+        registraForm(&f, {"Nome"});
+        // wider and lower: the font shrinks, the label keeps fitting its text
+        for (QSize d : {QSize(px(24000), px(9000)), QSize(px(24000), px(6000)), QSize(px(6000), px(9000))}) {
+            f.resize(d);
+            riadatta();
+            QVERIFY(e->width() >= QFontMetrics(e->font()).horizontalAdvance(e->text()));
+        }
+        f.resize(px(12000), px(9000));
+        riadatta();
+        QCOMPARE(e->width(), adatta);
+    }
+
     void registroPresoDallUltimo() {
         ServiziFinti s;
         s.schermo.dimensione = {px(12000), px(9000)};
