@@ -43,7 +43,9 @@ void scala(RegistroControlli& r, double sx, double sy) {
                                            *r.larghezzaIniziale[i] * sx, *r.altezzaIniziale[i] * sy)));
         if (r.carattereIniziale[i]) {
             QFont f = w->font();
-            f.setPointSizeF(std::max(1.0, *r.carattereIniziale[i] * sy));
+            // the vertical ratio; on a screen narrower than the design's
+            // proportions the horizontal one, so no caption is cut off
+            f.setPointSizeF(std::max(1.0, *r.carattereIniziale[i] * std::min(sx, sy)));
             w->setFont(f);
         } else if (!r.conSalto) {
             qWarning("riadatta: slot %d has no font size; pass stopped", i);

@@ -108,6 +108,11 @@ private slots:
         riadatta();
         QCOMPARE(e->geometry(), rettangoloPx({300, 300, 3000, 450}));
         QCOMPARE(e->font().pointSizeF(), 12.0);
+        // narrower than the design's proportions: the font follows the narrower ratio
+        f.resize(px(9000), px(9000));
+        riadatta();
+        QCOMPARE(e->geometry(), rettangoloPx({225, 600, 2250, 900}));
+        QCOMPARE(e->font().pointSizeF(), 18.0);
         f.resize(px(12000), 1);
         riadatta();
         QVERIFY(e->font().pointSizeF() >= 1.0);
