@@ -1,0 +1,7 @@
+#include "tabelline.h"
+
+namespace drillfour {
+
+motore::ProfiloEsercizio profilo() { return tabelline::profilo(QStringLiteral("drillfour")); }
+
+}  // namespace drillfour

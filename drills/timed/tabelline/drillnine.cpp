@@ -1,0 +1,7 @@
+#include "tabelline.h"
+
+namespace drillnine {
+
+motore::ProfiloEsercizio profilo() { return tabelline::profilo(QStringLiteral("drillnine")); }
+
+}  // namespace drillnine

@@ -1,0 +1,7 @@
+#include "tabelline.h"
+
+namespace drillskip {
+
+motore::ProfiloEsercizio profilo() { return tabelline::profilo(QStringLiteral("drillskip")); }
+
+}  // namespace drillskip

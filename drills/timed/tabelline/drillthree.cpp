@@ -1,0 +1,7 @@
+#include "tabelline.h"
+
+namespace drillthree {
+
+motore::ProfiloEsercizio profilo() { return tabelline::profilo(QStringLiteral("drillthree")); }
+
+}  // namespace drillthree
