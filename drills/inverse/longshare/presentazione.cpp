@@ -6,6 +6,7 @@
 #include "frame/audio.h"
 #include "frame/ridimschermo.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QTimer>
 
@@ -50,7 +51,9 @@ void presentazione::termina() {
     finito_ = true;
     Timer1->stop();
     auto* p = new principale;
-    p->setAttribute(Qt::WA_DeleteOnClose);
+    // Deleted once the event loop has ended: FINE may close the form inside
+    // a feedback pause, with its handlers still running.
+    connect(qApp, &QCoreApplication::aboutToQuit, p, &QObject::deleteLater);
     aperto_ = p;
     frame::mostraPienoSchermo(p);
     close();

@@ -138,10 +138,10 @@ const Controllo kPrincipale[] = {
     {.nome = "Label3", .padre = "tabellina", .testo = "Label3", .x = 480, .y = 1320, .l = 375, .a = 15},
 
     // the subtraction bars and signs, placed at each step
-    {.nome = "riga_1", .testo = "Label2", .x = 4740, .y = 3510, .l = 885, .a = 135, .sfondo = colori::barra,
-     .visibile = false},
-    {.nome = "riga_2", .testo = "Label2", .x = 4725, .y = 3240, .l = 1665, .a = 135, .sfondo = colori::barra,
-     .visibile = false},
+    {.nome = "riga_1", .testo = "Label2", .x = 4740, .y = 3510, .l = 885, .a = 135, .font = {"Arial", 8.25},
+     .sfondo = colori::barra, .visibile = false},
+    {.nome = "riga_2", .testo = "Label2", .x = 4725, .y = 3240, .l = 1665, .a = 135, .font = {"Arial", 8.25},
+     .sfondo = colori::barra, .visibile = false},
     {.nome = "operatori", .testo = "- = ", .x = 4275, .y = -45, .l = 735, .a = 1560,
      .font = {"Times New Roman", 36, true}, .allinea = Allinea::Centro, .visibile = false},
 
@@ -482,10 +482,7 @@ void principale::ris_KeyUp(int indice, int tasto) {
         return;
     }
     if (!haCifre(box->text())) return;  // nothing typed: no answer
-    const int P = cellaParziale_;
-    const int n = cifreabbassate_[passo_];
-    const int parziale = n == 2 ? 10 * cifra(casella_[P]->text()).value_or(0) + cifra(casella_[P + 1]->text()).value_or(0)
-                                : cifra(casella_[P]->text()).value_or(0);
+    const int parziale = dividendoParziale();
     const auto q = cifra(box->text());
     const int resto = q ? parziale - *q * divisoreScelto_ : -1;
     if (q && resto >= 0 && resto < divisoreScelto_) {
@@ -514,6 +511,14 @@ void principale::casella_KeyUp(int indice, int tasto) {
     } else {
         controllaCasella();
     }
+}
+
+// The partial dividend of the step, from the digits the program wrote.
+int principale::dividendoParziale() const {
+    const int P = cellaParziale_;
+    const int unita = cifra(casella_[P + (cifreabbassate_[passo_] == 2 ? 1 : 0)]->text()).value_or(0);
+    if (cifreabbassate_[passo_] != 2) return unita;
+    return 10 * cifra(casella_[P]->text()).value_or(0) + unita;
 }
 
 void principale::collocaSegni() {
@@ -582,8 +587,7 @@ void principale::controllaCasella() {
         break;
     }
     case 3: {
-        const int parziale = n == 2 ? 10 * cifra(testo(P)).value_or(0) + cifra(testo(P + 1)).value_or(0)
-                                    : cifra(testo(P)).value_or(0);
+        const int parziale = dividendoParziale();
         const auto prod = prodotto();
         std::optional<int> differenza;
         if (n == 2) {

@@ -49,6 +49,7 @@ protected:
 private:
     void controllaCasella();
     void collocaSegni();
+    int dividendoParziale() const;
     void nuovoStato();
     void avviso(const QString& t);
     bool rosso(int k) const;
