@@ -317,6 +317,19 @@ void TstTabelline::serieIntera() {
     const int n = b.lettore.suonati.size();
     QTest::keyClick(b.f->casella(0), Qt::Key_Return);
     QCOMPARE(b.lettore.suonati.size(), n);
+
+    if (primato) {
+        // the records form saves the time in the file named after the title
+        QTest::mouseClick(b.f->pulsante("CmdPrimato"), Qt::LeftButton);
+        QVERIFY(!b.f->pulsante("CmdPrimato")->isVisible());
+        QVERIFY(b.f->risultati() && b.f->risultati()->isVisible());
+        QTest::keyClicks(frame::trova<QLineEdit>(b.f->risultati(), "Text1"), QStringLiteral("Anna"));
+        b.f->risultati()->Command1_Click();
+        const QStringList righe = motore::leggiPrimati(motore::filePrimati(nome));
+        QCOMPARE(righe.size(), 1);
+        QVERIFY(righe[0].startsWith(QString::number(t) + QStringLiteral("  ")));
+        QVERIFY(motore::filePrimati(nome).endsWith(QStringLiteral("/drillskip")));
+    }
 }
 
 // A new series clears the last one's displays in all nine (drilltwo
