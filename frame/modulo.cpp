@@ -86,6 +86,24 @@ void Casella::keyReleaseEvent(QKeyEvent* e) {
     if (tastoRilasciato) tastoRilasciato(e->key());
 }
 
+void Cornice::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QFontMetrics fm(font());
+    const QString t = title();
+    const int alto = t.isEmpty() ? 0 : fm.height() / 2;
+    // an etched line: dark, with a light one beside it
+    const QRect r = rect().adjusted(0, alto, -2, -2);
+    p.setPen(palette().color(QPalette::Dark));
+    p.drawRect(r);
+    p.setPen(palette().color(QPalette::Light));
+    p.drawRect(r.translated(1, 1));
+    if (t.isEmpty()) return;
+    const QRect testo(fm.averageCharWidth(), 0, fm.horizontalAdvance(t) + fm.averageCharWidth(), fm.height());
+    p.fillRect(testo, palette().color(QPalette::Window));
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawText(testo, Qt::AlignCenter, t);
+}
+
 Forma::Forma(QWidget* padre) : QWidget(padre) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }

@@ -86,11 +86,13 @@ protected:
     void keyReleaseEvent(QKeyEvent* e) override;
 };
 
-// A frame with its caption drawn on the border.
+// A frame with its caption drawn on its top border line.
 class Cornice : public QGroupBox {
     Q_OBJECT
 public:
     using QGroupBox::QGroupBox;
+protected:
+    void paintEvent(QPaintEvent*) override;
 };
 
 // A filled rectangle, circle or ellipse.
