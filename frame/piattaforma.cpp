@@ -74,31 +74,6 @@ public:
     }
 };
 
-// Length of a PCM WAV file in seconds, from its header; -1 if unreadable.
-double durataWav(const QString& file) {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly)) return -1;
-    const QByteArray h = f.read(4096);
-    if (h.size() < 12 || !h.startsWith("RIFF") || h.mid(8, 4) != "WAVE") return -1;
-    auto u32 = [&](int i) {
-        return quint32(quint8(h[i])) | quint32(quint8(h[i + 1])) << 8 |
-               quint32(quint8(h[i + 2])) << 16 | quint32(quint8(h[i + 3])) << 24;
-    };
-    quint32 byteRate = 0;
-    for (int i = 12; i + 8 <= h.size();) {
-        const QByteArray id = h.mid(i, 4);
-        const quint32 len = u32(i + 4);
-        if (id == "fmt " && i + 16 <= h.size()) byteRate = u32(i + 16);
-        if (id == "data") {
-            if (byteRate == 0) return -1;
-            const qint64 dati = std::min<qint64>(len, f.size() - (i + 8));
-            return double(dati) / byteRate;
-        }
-        i += 8 + int(len) + int(len & 1);
-    }
-    return -1;
-}
-
 class LettoreReale : public Lettore {
 public:
     void suona(const QString& file, bool fino) override {
@@ -208,6 +183,30 @@ QString cartellaPrimati() {
     if (!c.isEmpty()) return c;
     return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
         .filePath(QStringLiteral("palestra/A"));
+}
+
+double durataWav(const QString& file) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray h = f.read(4096);
+    if (h.size() < 12 || !h.startsWith("RIFF") || h.mid(8, 4) != "WAVE") return -1;
+    auto u32 = [&](qint64 i) {
+        return quint32(quint8(h[i])) | quint32(quint8(h[i + 1])) << 8 |
+               quint32(quint8(h[i + 2])) << 16 | quint32(quint8(h[i + 3])) << 24;
+    };
+    quint32 byteRate = 0;
+    for (qint64 i = 12; i + 8 <= h.size();) {
+        const QByteArray id = h.mid(i, 4);
+        const quint32 len = u32(i + 4);
+        if (id == "fmt " && i + 20 <= h.size()) byteRate = u32(i + 16);
+        if (id == "data") {
+            if (byteRate == 0) return -1;
+            const qint64 dati = std::min<qint64>(len, f.size() - (i + 8));
+            return double(std::max<qint64>(dati, 0)) / byteRate;
+        }
+        i += 8 + qint64(len) + qint64(len & 1);
+    }
+    return -1;
 }
 
 void sempreAttivo(QWidget* w) { w->setProperty("palestraSempreAttivo", true); }

@@ -90,6 +90,9 @@ void pausa(double secondi, bool lasciaEventi = false);
 QString cartellaProgramma();
 QString cartellaPrimati();
 
+// Length in seconds of a PCM WAV file, from its header; -1 if unreadable.
+double durataWav(const QString& file);
+
 // Marks a widget (a close button) that keeps working during pauses.
 void sempreAttivo(QWidget* w);
 

@@ -23,7 +23,4 @@ private:
     bool suonato_ = false;
 };
 
-// Length in seconds of a PCM WAV file from its header; 0 if it cannot be read.
-double durataWav(const QString& file);
-
 }  // namespace longshare
