@@ -452,7 +452,8 @@ bool principale::tabellina_KeyPress(int k, int carattere) {
     if (inPausa_) return true;
     if (carattere == 13) {
         const auto letto = frame::risposte::numeroIniziale(testo_[k]->text());
-        if (letto && frame::risposte::uguale(*letto, k * divisoreScelto_)) {
+        if (!letto) return true;  // a box with no digit is no answer
+        if (frame::risposte::uguale(*letto, k * divisoreScelto_)) {
             frame::impostaSfondo(semaforo_[k - 1], colori::verde);
             tabellinaFatta_[k] = 1;
             if (k < 9) testo_[k + 1]->setFocus();

@@ -490,10 +490,10 @@ private slots:
         };
         a.s.lettore.svuota();
 
-        // Enter on the untouched row is wrong
+        // Enter on the untouched row is no answer
         a.invio();
-        QCOMPARE(a.riprove(), 1);
-        QCOMPARE(testo(1)->text(), QString());
+        QCOMPARE(a.riprove(), 0);
+        QCOMPARE(a.suoni(), QStringList());
         QVERIFY(!verde(1));
 
         // row 2 first: " " then 1 and 4
@@ -509,7 +509,7 @@ private slots:
         a.clic(testo(2));
         a.scrivi("9");
         a.invio();
-        QCOMPARE(a.riprove(), 2);
+        QCOMPARE(a.riprove(), 1);
         QCOMPARE(testo(2)->text(), QString());
         QVERIFY(verde(2));
 
@@ -522,12 +522,12 @@ private slots:
             QCOMPARE(a.f->fase(), 1);
         }
         QCOMPARE(QApplication::focusWidget(), testo(4));
-        QCOMPARE(a.suoni(), QStringList({"beep", "beep"}));
+        QCOMPARE(a.suoni(), QStringList({"beep"}));
         a.clic(testo(1));
         a.scrivi("7");
         a.invio();
         QCOMPARE(a.f->fase(), 2);
-        QCOMPARE(a.suoni(), QStringList({"beep", "beep", "scrivi quoziente", "scrivi quoziente"}));
+        QCOMPARE(a.suoni(), QStringList({"beep", "scrivi quoziente", "scrivi quoziente"}));
         QCOMPARE(a.avviso(), testi::avvisoQuoziente);
         QVERIFY(!a.w("tabellina")->isEnabled());
         QVERIFY(!a.w("tabellina")->isHidden());
