@@ -508,6 +508,7 @@ private slots:
         }
         attesi << "conga";
         QCOMPARE(lettore.nomi(), attesi);
+        for (const LettoreFinto::Voce& v : lettore.suonati) QVERIFY(!v.fino);  // none waits for its end
         for (const QString& n : lettore.nomi()) suonatiTutti().insert(n);
 
         // three wrong answers, each with the drill's pause; the praise pauses
