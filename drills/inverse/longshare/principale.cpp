@@ -135,12 +135,12 @@ const Controllo kPrincipale[] = {
     luce("semaforo_6", 2655),
     luce("semaforo_7", 3015),
     luce("semaforo_8", 3375),
-    {.nome = "Label3", .padre = "tabellina", .testo = "Label3", .x = 480, .y = 1320, .l = 375, .a = 15},
+    {.nome = "Label3", .padre = "tabellina", .x = 480, .y = 1320, .l = 375, .a = 15},
 
     // the subtraction bars and signs, placed at each step
-    {.nome = "riga_1", .testo = "Label2", .x = 4740, .y = 3510, .l = 885, .a = 135, .font = {"Arial", 8.25},
+    {.nome = "riga_1", .x = 4740, .y = 3510, .l = 885, .a = 135, .font = {"Arial", 8.25},
      .sfondo = colori::barra, .visibile = false},
-    {.nome = "riga_2", .testo = "Label2", .x = 4725, .y = 3240, .l = 1665, .a = 135, .font = {"Arial", 8.25},
+    {.nome = "riga_2", .x = 4725, .y = 3240, .l = 1665, .a = 135, .font = {"Arial", 8.25},
      .sfondo = colori::barra, .visibile = false},
     {.nome = "operatori", .testo = "- = ", .x = 4275, .y = -45, .l = 735, .a = 1560,
      .font = {"Times New Roman", 36, true}, .allinea = Allinea::Centro, .visibile = false},
