@@ -56,7 +56,8 @@ std::vector<motore::CasellaRisposta> caselle(std::array<QStringList, 3> svuotaAF
     return v;
 }
 
-std::vector<frame::Controllo> spostati(motore::Disegno d, std::initializer_list<Posto> posti) {
+std::vector<frame::Controllo> spostati(motore::Disegno d, std::initializer_list<Posto> posti,
+                                      std::span<const frame::Controllo> riga) {
     const std::vector<frame::Controllo> disegno = motore::tabellaDisegno(d);
     std::vector<frame::Controllo> v;
     for (const Posto& p : posti) {
@@ -71,6 +72,7 @@ std::vector<frame::Controllo> spostati(motore::Disegno d, std::initializer_list<
         if (p.a >= 0) c.a = p.a;
         v.push_back(c);
     }
+    v.insert(v.end(), riga.begin(), riga.end());
     return v;
 }
 

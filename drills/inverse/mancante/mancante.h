@@ -13,6 +13,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace mancante {
@@ -59,7 +60,8 @@ void completa(motore::ProfiloEsercizio& p, const Operazione& op, const std::shar
 std::vector<motore::CasellaRisposta> caselle(std::array<QStringList, 3> svuotaAFine,
                                              std::array<bool, 3> svuotaDopoPremio = {});
 
-// A row of the engine's design moved (and, where given, resized).
+// The drill's rows for the engine: rows of the engine's design moved (and,
+// where given, resized), then the question line.
 struct Posto {
     const char* nome;
     double x;
@@ -67,6 +69,7 @@ struct Posto {
     double l = -1;
     double a = -1;
 };
-std::vector<frame::Controllo> spostati(motore::Disegno d, std::initializer_list<Posto> posti);
+std::vector<frame::Controllo> spostati(motore::Disegno d, std::initializer_list<Posto> posti,
+                                      std::span<const frame::Controllo> riga);
 
 }  // namespace mancante

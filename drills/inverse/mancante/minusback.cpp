@@ -43,26 +43,22 @@ const Controllo kRiga[] = {
 };
 
 const std::vector<Controllo>& righe() {
-    static const std::vector<Controllo> v = [] {
-        std::vector<Controllo> r = mancante::spostati(
-            motore::Disegno::Formtabellina2,
-            {{"lbricomincia", 0, 0, 12345, 795},
-             {"frame1", 1845, 1305, 8055, 2385},
-             {"Label15_0", 8010, 4095},
-             {"Label15_1", 8010, 4725},
-             {"Label15_2", 8010, 5310},
-             {"Label15_3", 8010, 5985},
-             {"Label17", 8460, 4095},
-             {"Label19", 8460, 4725},
-             {"Label20", 8460, 5310},
-             {"Label21", 8460, 5985},
-             {"CmdPrimato", 225, 7110},
-             {"Label1", 3420, 90},
-             {"Label10", 1890, 180},
-             {"chiudi", 9045, 45}});
-        r.insert(r.end(), std::begin(kRiga), std::end(kRiga));
-        return r;
-    }();
+    static const std::vector<Controllo> v = mancante::spostati(
+        motore::Disegno::Formtabellina2,
+        {{"lbricomincia", 0, 0, 12345, 795},
+         {"frame1", 1845, 1305, 8055, 2385},
+         {"Label15_0", 8010, 4095},
+         {"Label15_1", 8010, 4725},
+         {"Label15_2", 8010, 5310},
+         {"Label15_3", 8010, 5985},
+         {"Label17", 8460, 4095},
+         {"Label19", 8460, 4725},
+         {"Label20", 8460, 5310},
+         {"Label21", 8460, 5985},
+         {"CmdPrimato", 225, 7110},
+         {"Label1", 3420, 90},
+         {"Label10", 1890, 180},
+         {"chiudi", 9045, 45}}, kRiga);
     return v;
 }
 

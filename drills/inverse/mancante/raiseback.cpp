@@ -45,27 +45,23 @@ const Controllo kRiga[] = {
 };
 
 const std::vector<Controllo>& righe() {
-    static const std::vector<Controllo> v = [] {
-        std::vector<Controllo> r = mancante::spostati(
-            motore::Disegno::Formtabellina2,
-            {{"lbricomincia", 0, 0, 12345, 1110},
-             {"frame1", 1575, 1305, 7335, 2385},
-             {"Label9", 3330, 3735},
-             {"Label15_0", 7965, 4140},
-             {"Label15_1", 7965, 4680},
-             {"Label15_2", 7965, 5265},
-             {"Label15_3", 7965, 5850},
-             {"Label17", 8370, 4140},
-             {"Label19", 8385, 4680},
-             {"Label20", 8385, 5265},
-             {"Label21", 8385, 5850},
-             {"CmdPrimato", 225, 7110},
-             {"Frame2", 45, 8280},
-             {"Via", 45, 105, 1665, 735},
-             {"Label1", 3375, 90}});
-        r.insert(r.end(), std::begin(kRiga), std::end(kRiga));
-        return r;
-    }();
+    static const std::vector<Controllo> v = mancante::spostati(
+        motore::Disegno::Formtabellina2,
+        {{"lbricomincia", 0, 0, 12345, 1110},
+         {"frame1", 1575, 1305, 7335, 2385},
+         {"Label9", 3330, 3735},
+         {"Label15_0", 7965, 4140},
+         {"Label15_1", 7965, 4680},
+         {"Label15_2", 7965, 5265},
+         {"Label15_3", 7965, 5850},
+         {"Label17", 8370, 4140},
+         {"Label19", 8385, 4680},
+         {"Label20", 8385, 5265},
+         {"Label21", 8385, 5850},
+         {"CmdPrimato", 225, 7110},
+         {"Frame2", 45, 8280},
+         {"Via", 45, 105, 1665, 735},
+         {"Label1", 3375, 90}}, kRiga);
     return v;
 }
 

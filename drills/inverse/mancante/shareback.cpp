@@ -44,24 +44,20 @@ const Controllo kRiga[] = {
 };
 
 const std::vector<Controllo>& righe() {
-    static const std::vector<Controllo> v = [] {
-        std::vector<Controllo> r = mancante::spostati(
-            motore::Disegno::Formtabellina2,
-            {{"frame1", 1845, 1305, 7335, 2385},
-             {"lbricomincia", 0, 0},
-             {"Label15_0", 7965, 4275},
-             {"Label15_1", 7965, 4905},
-             {"Label15_2", 7965, 5490},
-             {"Label15_3", 7965, 6120},
-             {"Label17", 8370, 4275},
-             {"Label19", 8370, 4905},
-             {"Label20", 8370, 5490},
-             {"Label21", 8370, 6120},
-             {"chiudi", 9090, 45},
-             {"Label1", 3465, 90}});
-        r.insert(r.end(), std::begin(kRiga), std::end(kRiga));
-        return r;
-    }();
+    static const std::vector<Controllo> v = mancante::spostati(
+        motore::Disegno::Formtabellina2,
+        {{"frame1", 1845, 1305, 7335, 2385},
+         {"lbricomincia", 0, 0},
+         {"Label15_0", 7965, 4275},
+         {"Label15_1", 7965, 4905},
+         {"Label15_2", 7965, 5490},
+         {"Label15_3", 7965, 6120},
+         {"Label17", 8370, 4275},
+         {"Label19", 8370, 4905},
+         {"Label20", 8370, 5490},
+         {"Label21", 8370, 6120},
+         {"chiudi", 9090, 45},
+         {"Label1", 3465, 90}}, kRiga);
     return v;
 }
 

@@ -43,24 +43,20 @@ const Controllo kRiga[] = {
 };
 
 const std::vector<Controllo>& righe() {
-    static const std::vector<Controllo> v = [] {
-        std::vector<Controllo> r = mancante::spostati(
-            motore::Disegno::Formtabellina2,
-            {{"lbricomincia", 0, 0, 12345, 795},
-             {"frame1", 1845, 1305, 7605, 2385},
-             {"Label15_0", 7965, 4095},
-             {"Label15_1", 7965, 4725},
-             {"Label15_2", 7965, 5355},
-             {"Label15_3", 7965, 6075},
-             {"Label17", 8370, 4095},
-             {"Label19", 8370, 4725},
-             {"Label20", 8370, 5355},
-             {"Label21", 8370, 6075},
-             {"CmdPrimato", 180, 7110, 11610, 888},
-             {"chiudi", 9090, 45, 2850, 795}});
-        r.insert(r.end(), std::begin(kRiga), std::end(kRiga));
-        return r;
-    }();
+    static const std::vector<Controllo> v = mancante::spostati(
+        motore::Disegno::Formtabellina2,
+        {{"lbricomincia", 0, 0, 12345, 795},
+         {"frame1", 1845, 1305, 7605, 2385},
+         {"Label15_0", 7965, 4095},
+         {"Label15_1", 7965, 4725},
+         {"Label15_2", 7965, 5355},
+         {"Label15_3", 7965, 6075},
+         {"Label17", 8370, 4095},
+         {"Label19", 8370, 4725},
+         {"Label20", 8370, 5355},
+         {"Label21", 8370, 6075},
+         {"CmdPrimato", 180, 7110, 11610, 888},
+         {"chiudi", 9090, 45, 2850, 795}}, kRiga);
     return v;
 }
 
