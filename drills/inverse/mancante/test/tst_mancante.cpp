@@ -11,6 +11,7 @@
 #include "frame/falsi.h"
 #include "frame/ridimschermo.h"
 #include "frame/unita.h"
+#include "prova/banco.h"
 #include "risultati.h"
 
 #include <QApplication>
@@ -20,7 +21,6 @@
 #include <QMap>
 #include <QSet>
 #include <QTest>
-#include <QTimer>
 
 #include <cmath>
 #include <functional>
@@ -118,12 +118,6 @@ const Programma& programma(const QString& nome) {
     qFatal("no drill %s", qPrintable(nome));
 }
 
-// Every sound name any test heard.
-QSet<QString>& suonatiTutti() {
-    static QSet<QString> s;
-    return s;
-}
-
 struct Domanda {
     int k = 0;
     int a = 0;
@@ -132,27 +126,12 @@ struct Domanda {
     qint64 coperto() const { return k == 1 ? a : k == 2 ? b : c; }
 };
 
-struct Banco {
+struct Banco : motore::prova::Banco {
     const Programma& p;
-    ServiziFinti s;
-    std::unique_ptr<FormEsercizio> f;
     std::mt19937 g{20261213};
 
-    explicit Banco(const Programma& prog) : p(prog) {
-        s.schermo.dimensione = {px(12000), px(9210)};
-        f = std::make_unique<FormEsercizio>(p.profilo());
-        f->show();
-        f->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(f.get()));
-        f->timer1()->stop();  // ticks are driven by the tests
-    }
-    ~Banco() {
-        for (const QString& n : s.lettore.nomi()) suonatiTutti().insert(n);
-    }
+    explicit Banco(const Programma& prog) : motore::prova::Banco(prog.profilo), p(prog) {}
 
-    QString testo(const char* nome) const { return trova<QLabel>(f.get(), nome)->text(); }
-    QWidget* w(const char* nome) const { return trova<QWidget>(f.get(), nome); }
-    Casella* box(int i) const { return f->casella(i); }
     // The box of the open question, -1 if no box is shown.
     int aperta() const {
         for (int i = 0; i < 3; ++i)
@@ -199,11 +178,6 @@ struct Banco {
         }
         s.orologio.t = inizio + durata;
         giusta();
-    }
-    QList<int> tally() const {
-        QList<int> t;
-        for (int k = 0; k < 4; ++k) t << testo(qPrintable(QStringLiteral("Label15_%1").arg(k))).toInt();
-        return t;
     }
 };
 
@@ -509,7 +483,7 @@ private slots:
         attesi << "conga";
         QCOMPARE(lettore.nomi(), attesi);
         for (const LettoreFinto::Voce& v : lettore.suonati) QVERIFY(!v.fino);  // none waits for its end
-        for (const QString& n : lettore.nomi()) suonatiTutti().insert(n);
+        for (const QString& n : lettore.nomi()) motore::prova::suonati().insert(n);
 
         // three wrong answers, each with the drill's pause; the praise pauses
         QCOMPARE(b.s.pausa.pause.size(), 3 + p.limite);
@@ -569,7 +543,7 @@ private slots:
         QVERIFY(file.readAll().startsWith("20  13/12/2026  Luca"));
         QTest::mouseClick(trova<QPushButton>(r, "Command2"), Qt::LeftButton);
         QCOMPARE(lettore.nomi().last(), QStringLiteral("premivia"));
-        for (const QString& n : lettore.nomi()) suonatiTutti().insert(n);
+        for (const QString& n : lettore.nomi()) motore::prova::suonati().insert(n);
 
         // the next Via opens a new series; Label7 hidden where the drill says
         b.rifornisci();
@@ -767,14 +741,12 @@ private slots:
 
     // Every sound the drills played, and every prompt, is in the build's suoni/.
     void suoniEsistono() {
-        const QString bin = qEnvironmentVariable("PALESTRA_BIN");
-        QVERIFY(!bin.isEmpty());
-        QSet<QString> nomi = suonatiTutti();
+        QSet<QString> nomi = motore::prova::suonati();
         for (const Programma& p : programmi())
             for (const QString& s : p.suoni) nomi.insert(s);
         QVERIFY(nomi.contains("sbagliato") && nomi.contains("conga") && nomi.contains("esatto"));
-        for (const QString& n : nomi)
-            QVERIFY2(QFile::exists(QDir(bin).filePath("suoni/" + n + ".wav")), qPrintable(n));
+        const QString mancanti = motore::prova::suoniMancanti(nomi);
+        QVERIFY2(mancanti.isEmpty(), qPrintable(mancanti));
     }
 };
 

@@ -3,6 +3,7 @@
 // their sounds, bands and records, and how each screen reads.
 
 #include "addsott.h"
+#include "prova/banco.h"
 #include "risultati.h"
 
 #include "frame/avvio.h"
@@ -13,7 +14,6 @@
 #include "frame/audio.h"
 
 #include <QDir>
-#include <QFile>
 #include <QGroupBox>
 #include <QSet>
 #include <QTest>
@@ -71,27 +71,17 @@ int risultato(const Atteso& a, int x, int y) { return a.somma ? x + y : x - y; }
 // The random value that draws v from Int(Rnd * k + c).
 double per(double v, double k, double c) { return (v - c + 0.5) / k; }
 
-// Every sound any test played; each must exist in the generated folder.
-QSet<QString>& suonati() {
-    static QSet<QString> s;
-    return s;
-}
+using motore::prova::suonati;
 
-// A drill form on the fakes, shown.
-struct Banco {
-    frame::ServiziFinti s;
+// A drill form on the fakes' own screen, shown.
+struct Banco : motore::prova::Banco {
     const Atteso& a;
-    std::unique_ptr<FormEsercizio> f;
-    explicit Banco(const Atteso& at) : a(at), f(std::make_unique<FormEsercizio>(at.profilo())) {
-        f->show();
-    }
-    ~Banco() { svuotaSuoni(); }
+    explicit Banco(const Atteso& at) : motore::prova::Banco(at.profilo, QSize()), a(at) {}
+    // Keeps the sounds heard so far and empties the recorder.
     void svuotaSuoni() {
         for (const QString& n : s.lettore.nomi()) suonati().insert(n);
         s.lettore.svuota();
     }
-    QString testo(const char* nome) const { return trova<QLabel>(f.get(), QLatin1String(nome))->text(); }
-    frame::Casella* box() const { return f->casella(0); }
     QPushButton* via() const { return f->pulsante(QStringLiteral("Via")); }
     int primo() const { return testo("Label3").toInt(); }
     int secondo() const { return testo("Label5").toInt(); }
@@ -116,10 +106,8 @@ private slots:
 
     void cleanupTestCase() {
         // every sound the drills played exists in the build's suoni folder
-        const QString bin = qEnvironmentVariable("PALESTRA_BIN");
-        QVERIFY(!bin.isEmpty());
-        for (const QString& n : std::as_const(suonati()))
-            QVERIFY2(QFile::exists(bin + "/suoni/" + n + ".wav"), qPrintable(n));
+        const QString mancanti = motore::prova::suoniMancanti(suonati());
+        QVERIFY2(mancanti.isEmpty(), qPrintable(mancanti));
     }
 
     // Many questions, answered right, series after series: every question

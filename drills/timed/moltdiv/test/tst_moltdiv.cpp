@@ -14,13 +14,13 @@
 #include "frame/falsi.h"
 #include "frame/ridimschermo.h"
 #include "frame/unita.h"
+#include "prova/banco.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QSet>
 #include <QTest>
-#include <QTimer>
 
 #include <cmath>
 #include <functional>
@@ -80,35 +80,16 @@ const Programma& programma(const QString& nome) {
 // The r that gives Int(r * k + c) = v.
 double r(int v, double k, double c = 0) { return (v - c + 0.5) / k; }
 
-// Every sound name played in these tests, checked against bin/suoni.
-QSet<QString>& suonati() {
-    static QSet<QString> s;
-    return s;
-}
+using motore::prova::suonati;
 
-struct Banco {
+struct Banco : motore::prova::Banco {
     const Programma& p;
-    ServiziFinti s;
-    std::unique_ptr<FormEsercizio> f;
     std::mt19937 gen{20261213};
     int lodi = 0;  // praise draws scripted so far
 
-    explicit Banco(const Programma& prog, QSize schermo = {px(12300), px(9210)}) : p(prog) {
-        s.schermo.dimensione = schermo;
-        f = std::make_unique<FormEsercizio>(p.profilo());
-        f->show();
-        f->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(f.get()));
-        f->timer1()->stop();  // ticks are driven by the tests
-    }
-    ~Banco() {
-        const QStringList n = s.lettore.nomi();
-        suonati().unite(QSet<QString>(n.begin(), n.end()));
-    }
+    explicit Banco(const Programma& prog, QSize schermo = {px(12300), px(9210)})
+        : motore::prova::Banco(prog.profilo, schermo), p(prog) {}
 
-    QString testo(const char* nome) const { return trova<QLabel>(f.get(), nome)->text(); }
-    QWidget* w(const char* nome) const { return trova<QWidget>(f.get(), nome); }
-    Casella* box() const { return f->casella(0); }
     qint64 numero(const char* nome) const { return testo(nome).toLongLong(); }
 
     // The answer worked out from the screen.
@@ -155,11 +136,6 @@ struct Banco {
         for (int q = 1; q < p.giuste; ++q) giusta();
         s.orologio.t = inizio + durata;
         giusta();
-    }
-    QList<int> tally() const {
-        QList<int> t;
-        for (int k = 0; k < 4; ++k) t << testo(qPrintable(QStringLiteral("Label15_%1").arg(k))).toInt();
-        return t;
     }
 };
 
@@ -517,13 +493,11 @@ private slots:
 
     // Every sound these programs played is in the generated suoni folder.
     void suoniGenerati() {
-        const QString bin = qEnvironmentVariable("PALESTRA_BIN");
-        QVERIFY(!bin.isEmpty());
         QStringList attesi{"sbagliato", "conga", "premivia"};
         for (const char* n : audio::premi) attesi << n;
         for (const QString& n : attesi) QVERIFY2(suonati().contains(n), qPrintable(n));
-        for (const QString& n : suonati())
-            QVERIFY2(QFile::exists(bin + "/suoni/" + n + ".wav"), qPrintable(n));
+        const QString mancanti = motore::prova::suoniMancanti(suonati());
+        QVERIFY2(mancanti.isEmpty(), qPrintable(mancanti));
     }
 };
 

@@ -7,6 +7,7 @@
 #include "frame/falsi.h"
 #include "frame/ridimschermo.h"
 #include "frame/unita.h"
+#include "prova/banco.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,23 +20,11 @@ using motore::FormEsercizio;
 
 namespace {
 
-struct Banco {
-    ServiziFinti s;
-    std::unique_ptr<FormEsercizio> f;
+struct Banco : motore::prova::Banco {
     int domanda = 0;  // questions scripted so far
 
-    Banco() {
-        s.schermo.dimensione = {px(12000), px(9210)};
-        f = std::make_unique<FormEsercizio>(plusten::profilo());
-        f->show();
-        f->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(f.get()));
-        f->timer1()->stop();  // ticks are driven by the tests
-    }
+    Banco() : motore::prova::Banco(plusten::profilo) {}
 
-    QString testo(const char* nome) const { return trova<QLabel>(f.get(), nome)->text(); }
-    QWidget* w(const char* nome) const { return trova<QWidget>(f.get(), nome); }
-    Casella* box(int i) const { return f->casella(i); }
     // The box of the open question.
     int aperta() const { return box(0)->isVisible() ? 0 : 1; }
     int attesa() const { return 10 - testo(aperta() == 0 ? "Label5" : "Label3").toInt(); }
@@ -61,11 +50,6 @@ struct Banco {
         s.orologio.t = inizio + durata;
         rispondi(QString::number(attesa()));
         s.caso.coda.clear();  // the last question's praise draw is not used
-    }
-    QList<int> tally() const {
-        QList<int> t;
-        for (int k = 0; k < 4; ++k) t << testo(qPrintable(QStringLiteral("Label15_%1").arg(k))).toInt();
-        return t;
     }
 };
 

@@ -9,11 +9,10 @@
 #include "frame/falsi.h"
 #include "frame/ridimschermo.h"
 #include "frame/unita.h"
+#include "prova/banco.h"
 
 #include <QDir>
-#include <QFile>
 #include <QGroupBox>
-#include <QApplication>
 #include <QTest>
 
 #include <cmath>
@@ -40,23 +39,18 @@ public:
     }
 };
 
-// The fakes and one drill form.
-struct Banco {
-    frame::ServiziFinti s;
+// The fakes' own screen and one drill form, with a recorder that can act
+// inside a line played to its end.
+struct Banco : motore::prova::Banco {
     LettoreProva lettore;
-    std::unique_ptr<FormEsercizio> f;
 
-    explicit Banco(const QString& nome) {
+    explicit Banco(const QString& nome) : motore::prova::Banco([&] { return tabelline::profilo(nome); }, QSize()) {
         lettore.orologio = &s.orologio;
         frame::Servizi v = frame::servizi();
         v.lettore = &lettore;
         frame::installa(v);
-        f = std::make_unique<FormEsercizio>(tabelline::profilo(nome));
-        f->show();
-        QApplication::setActiveWindow(f.get());
-        QTest::qWaitForWindowActive(f.get());
     }
-    QString testo(const QString& n) const { return f->etichetta(n)->text(); }
+    ~Banco() { f.reset(); }  // the form goes before its recorder
     int primo() const { return testo(QStringLiteral("Label3")).toInt(); }
     int secondo() const { return testo(QStringLiteral("Label5")).toInt(); }
     void via() { QTest::mouseClick(f->pulsante(QStringLiteral("Via")), Qt::LeftButton); }
@@ -528,11 +522,8 @@ void TstTabelline::suoniEsistono() {
     for (const QString& n : suonati) QVERIFY2(!n.endsWith(QLatin1Char('1')), qPrintable(n));
 
     suonati << QStringLiteral("premivia");
-    suonati.removeDuplicates();
-    for (const QString& n : suonati) {
-        const QString file = QDir(bin).filePath(QStringLiteral("suoni/") + n + QStringLiteral(".wav"));
-        QVERIFY2(QFile::exists(file), qPrintable(file));
-    }
+    const QString mancanti = motore::prova::suoniMancanti(QSet<QString>(suonati.begin(), suonati.end()));
+    QVERIFY2(mancanti.isEmpty(), qPrintable(mancanti));
 }
 
 // The two designs mid-question: 32 controls registered, the question line
