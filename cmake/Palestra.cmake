@@ -23,3 +23,15 @@ function(palestra_test nome)
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;PALESTRA_BIN=${PALESTRA_BIN}"
     TIMEOUT 300)
 endfunction()
+
+# palestra_sottocartelle(DIR): adds every folder under DIR that has a
+# CMakeLists.txt, in name order.
+function(palestra_sottocartelle dir)
+  file(GLOB _sub LIST_DIRECTORIES true ${dir}/*)
+  list(SORT _sub)
+  foreach(_d IN LISTS _sub)
+    if(EXISTS ${_d}/CMakeLists.txt)
+      add_subdirectory(${_d})
+    endif()
+  endforeach()
+endfunction()
