@@ -3,6 +3,7 @@
 
 #include "frame/audio.h"
 #include "frame/avvio.h"
+#include "frame/estrazione.h"
 #include "frame/falsi.h"
 #include "frame/modulo.h"
 #include "frame/ridimschermo.h"
@@ -10,6 +11,7 @@
 #include "frame/unita.h"
 
 #include <QApplication>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 
@@ -190,6 +192,43 @@ private slots:
     }
 
     // Sounds
+
+    // The no-repeat draw: a cycle of N - 1 different rows, then every mark
+    // clear, the last row drawn included; the next cycle may repeat it.
+    void estrazioneSenzaRipetere() {
+        ServiziFinti s;
+        Estrazione e;
+        const int n = 23;
+        QSet<int> visti;
+        for (int i = 0; i < n - 1; ++i) {
+            // a value near a used row first, then a free one
+            for (int k = 0; k < n; ++k) s.caso.metti({(k + 0.5) / n});
+            const int r = e.estraiEsercizio(n);
+            QVERIFY(r >= 0 && r < n);
+            QVERIFY(!visti.contains(r));
+            visti.insert(r);
+            s.caso.coda.clear();
+        }
+        for (int i = 0; i <= 100; ++i) QCOMPARE(int(e.esercizioUsato[i]), 0);
+        const int ultimo = *std::max_element(visti.begin(), visti.end());
+        s.caso.metti({(ultimo + 0.5) / n});
+        QCOMPARE(e.estraiEsercizio(n), ultimo);
+        QCOMPARE(int(e.esercizioUsato[n]), 0);
+    }
+
+    // A generator stuck on one value never hangs a draw.
+    void estrazioneBloccata() {
+        ServiziFinti s;
+        s.caso.predefinito = 0.5;
+        Estrazione e;
+        QCOMPARE(e.estraiEsercizio(11), 5);
+        const int r = e.estraiEsercizio(11);
+        QVERIFY(r != 5 && r >= 0 && r < 11);
+        QCOMPARE(estraiDiverso(9, 1, 5), 6);   // 1..9, stuck on 5
+        QCOMPARE(estraiDiverso(9, 1, 9), 5);   // not stuck: 5 differs from 9
+        s.caso.predefinito = 0.99;
+        QCOMPARE(estraiDiverso(9, 1, 9), 1);   // stuck on the top: wraps round
+    }
 
     void premioUnQuinto() {
         ServiziFinti s;

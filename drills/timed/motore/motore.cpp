@@ -19,8 +19,6 @@ namespace motore {
 
 using frame::trova;
 
-int estrai(double k, double c) { return static_cast<int>(std::floor(frame::caso() * k + c)); }
-
 namespace {
 
 // Sets a flag for the life of a handler.

@@ -36,6 +36,7 @@
 // Draws use estrai(k, c), that is Int(Rnd * k + c), from the program's
 // one random source.
 
+#include "frame/estrazione.h"
 #include "frame/modulo.h"
 #include "risultati.h"
 
@@ -196,7 +197,7 @@ struct StatoSerie {
 };
 
 // Int(Rnd * k + c) from the program's random source.
-int estrai(double k, double c = 0);
+using frame::estrai;
 
 // The timed-drill form.
 class FormEsercizio : public frame::FormBase {
