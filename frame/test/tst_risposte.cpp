@@ -5,6 +5,7 @@
 #include <cmath>
 
 using namespace frame::risposte;
+using frame::risposte::Decimale;
 
 class TstRisposte : public QObject {
     Q_OBJECT
@@ -47,6 +48,59 @@ private slots:
         QCOMPARE(frame::risposte::numeroIntero("0,5").value(), 0.5);
         QVERIFY(!frame::risposte::numeroIntero("12a").has_value());
         QVERIFY(!frame::risposte::numeroIntero("").has_value());
+    }
+    // The exact reading: digits, exponent and sign as typed, compared with
+    // the exact value; no length or exponent overflows.
+    void decimaleIniziale_data() {
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<bool>("risposta");
+        QTest::addColumn<QString>("italiano");  // testo() of the value read
+        QTest::newRow("vuoto") << "" << false << "";
+        QTest::newRow("senza cifre") << " ,- " << false << "";
+        QTest::newRow("lettere prima") << "x5" << true << "0";
+        QTest::newRow("zero negativo") << "-0,000" << true << "0";
+        QTest::newRow("virgola") << "0,07" << true << "0,07";
+        QTest::newRow("punto e zeri") << "2000.0" << true << "2000";
+        QTest::newRow("blank e lettere") << " 3 5,50 cm" << true << "35,5";
+        QTest::newRow("diciassette cifre") << "70000000000000000" << true << "70000000000000000";
+        QTest::newRow("piccolissimo") << "0,00000000000000000001" << true << "0,00000000000000000001";
+        QTest::newRow("esponente") << "7e16" << true << "70000000000000000";
+        QTest::newRow("esponente D negativo") << "-35D-3" << true << "-0,035";
+        QTest::newRow("e senza cifre") << "4e" << true << "4";
+        QTest::newRow("enorme") << "1e999" << true << "1E+999";
+        QTest::newRow("esponente infinito") << "1e99999999999999999999999" << true << "1E+1152921504606846976";
+    }
+    void decimaleIniziale() {
+        QFETCH(QString, testo);
+        QFETCH(bool, risposta);
+        QFETCH(QString, italiano);
+        const auto d = frame::risposte::decimaleIniziale(testo);
+        QCOMPARE(d.has_value(), risposta);
+        if (risposta) QCOMPARE(d->testo(), italiano);
+    }
+    void decimaleEsatto() {
+        using D = Decimale;
+        const auto letto = [](const char* t) { return *frame::risposte::decimaleIniziale(QString::fromLatin1(t)); };
+        // 0,07 x 1000^6 and 0,01 : 1000^6, where doubles are not exact
+        QCOMPARE(letto("70000000000000000"), D::da(7, -2).per10(18));
+        QVERIFY(letto("70000000000000001") != D::da(7, -2).per10(18));
+        QCOMPARE(letto("1e-20"), D::da(1, -2).per10(-18));
+        QVERIFY(letto("0") != D::da(1, -2).per10(-18));
+        QCOMPARE(letto("29"), D::da(29, -2).per10(2));
+        QVERIFY(0.29 * 100 != 29.0);  // why the check is exact
+        // order
+        QVERIFY(letto("0,002") < D::da(2));
+        QVERIFY(letto("20") > D::da(2));
+        QVERIFY(letto("-3") < letto("-2,5"));
+        QVERIFY(letto("-0,5") < letto("0"));
+        QVERIFY(letto("1e999") > D::da(100).per10(18));
+        QVERIFY(letto("1,5") > letto("1,25"));
+        QCOMPARE(letto("3,50") <=> D::da(35, -1), std::strong_ordering::equal);
+        // the nearest double
+        QCOMPARE(letto("0,07").valore(), 0.07);
+        QCOMPARE(letto("-2e3").valore(), -2000.0);
+        QCOMPARE(letto("1e999").valore(), qInf());
+        QCOMPARE(letto("1e-999").valore(), 0.0);
     }
     void decimale() {
         QCOMPARE(frame::risposte::decimale(45.3), QStringLiteral("45,3"));
