@@ -1,0 +1,79 @@
+#include "comune.h"
+
+#include "frame/unita.h"
+
+#include <QEvent>
+
+#include <span>
+
+namespace misure {
+
+namespace {
+
+class Ancora : public QObject {
+public:
+    Ancora(frame::Etichetta* e, const frame::FormBase* form, frame::Allinea a)
+        : QObject(e), e_(e), form_(form), a_(a) {
+        const QRectF g = frame::geometriaDesign(e);
+        punto_ = a == frame::Allinea::Destra ? g.right() : g.center().x();
+        e->installEventFilter(this);
+        sistema();
+    }
+
+    bool eventFilter(QObject*, QEvent* ev) override {
+        switch (ev->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+            sistema();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void sistema() {
+        // the ratio the screen scaling gives the form's width
+        const double sx = form_->larghezzaDesign() > 0 ? frame::twips(form_->width()) / form_->larghezzaDesign() : 1.0;
+        const int punto = frame::px(punto_ * sx);
+        const int x = a_ == frame::Allinea::Destra ? punto - e_->width() : punto - e_->width() / 2;
+        if (x != e_->x()) e_->move(x, e_->y());
+    }
+
+    frame::Etichetta* e_;
+    const frame::FormBase* form_;
+    frame::Allinea a_;
+    double punto_ = 0;
+};
+
+}  // namespace
+
+void ancora(frame::Etichetta* e, const frame::FormBase* form, frame::Allinea a) {
+    if (a == frame::Allinea::Sinistra) return;
+    new Ancora(e, form, a);
+}
+
+QWidget* costruisciCome(QWidget* form, const frame::Controllo& riga,
+                        const std::function<QWidget*(QWidget* padre)>& crea) {
+    // a panel of the row gives what costruisci would: place, font,
+    // colours and the design values the screen scaling reads
+    frame::Controllo pannello = riga;
+    pannello.tipo = frame::Tipo::Pannello;
+    frame::costruisci(form, std::span(&pannello, 1));
+    QWidget* modello = frame::trova(form, QString::fromUtf8(riga.nome));
+    modello->setObjectName(QString());
+    QWidget* w = crea(modello->parentWidget());
+    w->setGeometry(modello->geometry());
+    w->setFont(modello->font());
+    w->setPalette(modello->palette());
+    w->setAutoFillBackground(modello->autoFillBackground());
+    for (const QByteArray& p : modello->dynamicPropertyNames()) w->setProperty(p.constData(), modello->property(p.constData()));
+    w->setObjectName(QString::fromUtf8(riga.nome));
+    if (!riga.visibile) w->setVisible(false);
+    delete modello;
+    return w;
+}
+
+}  // namespace misure
