@@ -67,7 +67,10 @@ QWidget* costruisciCome(QWidget* form, const frame::Controllo& riga,
     QWidget* w = crea(modello->parentWidget());
     w->setGeometry(modello->geometry());
     w->setFont(modello->font());
-    w->setPalette(modello->palette());
+    QPalette tavolozza = modello->palette();
+    // a button fills its back with its own role
+    if (riga.sfondo) tavolozza.setColor(w->backgroundRole(), tavolozza.color(QPalette::Window));
+    w->setPalette(tavolozza);
     w->setAutoFillBackground(modello->autoFillBackground());
     for (const QByteArray& p : modello->dynamicPropertyNames()) w->setProperty(p.constData(), modello->property(p.constData()));
     w->setObjectName(QString::fromUtf8(riga.nome));

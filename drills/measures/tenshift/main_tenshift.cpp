@@ -1,0 +1,5 @@
+#include "tenshift.h"
+
+#include "frame/avvio.h"
+
+int main(int argc, char** argv) { return frame::esegui(argc, argv, [] { return new tenshift::Form1; }); }
