@@ -61,7 +61,10 @@ void Scalinata::paintEvent(QPaintEvent*) {
     if (!scala) return;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(width() / kLarghezza, height() / kAltezza);
+    // one ratio for both directions, so the picture keeps its shape
+    const double r = std::min(width() / kLarghezza, height() / kAltezza);
+    p.translate(0, height() - kAltezza * r);
+    p.scale(r, r);
 
     // the steps, each a block from its tread to the floor
     QFont f = font();

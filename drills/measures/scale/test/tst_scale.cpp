@@ -6,6 +6,7 @@
 #include "testi.h"
 
 #include "frame/avvio.h"
+#include "frame/clic.h"
 #include "frame/falsi.h"
 #include "frame/ridimschermo.h"
 #include "frame/unita.h"
@@ -246,7 +247,7 @@ private slots:
                 if (!giusta) QCOMPARE(b.sfondo("frame1"), colore(tinte::corniceErrore));
                 // an Enter in the pause is not judged
                 b.ingresso()->setText(attesa);
-                QTest::keyClick(b.ingresso(), Qt::Key_Return);
+                tastoReale(b.ingresso(), Qt::Key_Return);
             };
             b.s.orologio.avanza(3);
             b.rispondi(giusta ? attesa : attesa + "1");
@@ -428,9 +429,9 @@ private slots:
         Banco b("weightstep");
         b.via();
         b.s.pausa.durante = [&] {
-            QTest::mouseClick(b.w("Label1"), Qt::LeftButton);
+            clicReale(b.w("Label1"));
             QVERIFY(!b.f->finestraAiuto());
-            QTest::mouseClick(b.w("chiudi"), Qt::LeftButton);
+            clicReale(b.w("chiudi"));
         };
         b.rispondi(b.testo("Label3"));
         QVERIFY(!b.f->isVisible());

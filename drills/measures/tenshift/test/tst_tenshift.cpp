@@ -4,6 +4,7 @@
 #include "tenshift.h"
 
 #include "frame/avvio.h"
+#include "frame/clic.h"
 #include "frame/falsi.h"
 #include "frame/unita.h"
 
@@ -227,7 +228,8 @@ private slots:
         QVERIFY(b.w("Via")->isHidden());
         // wrong, and an Enter with the right answer during its pause: not judged
         b.s.pausa.durante = [&] {
-            b.rispondi(b.f->rispostaAttesa.testo());
+            b.box()->setText(b.f->rispostaAttesa.testo());
+            tastoReale(b.box(), Qt::Key_Return);
             QVERIFY(b.w("chiudi")->isEnabled());
         };
         b.rispondi("1e999");
@@ -290,11 +292,11 @@ private slots:
         b.scegli(0);
         if (inPausa) {
             b.via();
-            b.s.pausa.durante = [&] { QTest::mouseClick(b.w("chiudi"), Qt::LeftButton); };
+            b.s.pausa.durante = [&] { clicReale(b.w("chiudi")); };
             b.rispondi("1e999");
         } else {
             b.serie(20);
-            QTest::mouseClick(b.w("chiudi"), Qt::LeftButton);
+            clicReale(b.w("chiudi"));
         }
         QVERIFY(!b.f->isVisible());
     }
