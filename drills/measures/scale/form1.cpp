@@ -11,7 +11,6 @@
 #include "frame/ridimschermo.h"
 #include "frame/serie.h"
 
-#include <QGroupBox>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QTimer>
