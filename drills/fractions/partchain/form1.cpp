@@ -67,7 +67,7 @@ constexpr Controllo cornice(const char* nome, const char* testo, double x, doubl
 }
 
 // Design twips. Labels first, boxes and frames after, as on the design's
-// forms, where a label never lies over a box.
+// forms, where a label never lies over a box (but for the result's bars).
 const Controllo kForm1[] = {
     frazioni::avviso(),
     // the expression
@@ -156,15 +156,17 @@ const Controllo kForm1[] = {
     // the result
     cornice("Frame3", "Calcolo del numeratore", 180, 6255, 3960, 1815),
     segno("Label4", "Frame3", "=", 180, 720, 330, 660, kRisultato),
-    segno("Label5", "Frame3", "___", 720, 450, 945, 660, kRisultato),
     {.nome = "Label6", .padre = "Frame3", .testo = "99", .x = 900, .y = 1125, .l = 585, .a = 600, .font = kArial,
      .allinea = Allinea::Centro, .adatta = true},
     segno("Label2", "Frame3", "=", 1800, 720, 330, 660, kRisultato),
-    segno("Label8", "Frame3", "___", 2295, 450, 945, 660, kRisultato),
     segno("Label3", "Frame3", "=", 8460, 960, 420, 840, {"Arial", 36, true}),
     casella("Text2", "Frame3", 765, 405, 825, 600, Allinea::Centro, "12"),
     casella("Text3", "Frame3", 2340, 360, 825, 600, Allinea::Centro, "12"),
     casella("Text4", "Frame3", 2340, 1125, 825, 600, Allinea::Centro, "12"),
+    // the bars of the result lie at the lower edge of their boxes: above
+    // them, so that no screen's proportions hide them under a box
+    segno("Label5", "Frame3", "___", 720, 450, 945, 660, kRisultato),
+    segno("Label8", "Frame3", "___", 2295, 450, 945, 660, kRisultato),
 
     frazioni::pulsanteOK(7380, 7245),
     frazioni::pulsanteCancella(9585, 7245),
@@ -225,6 +227,7 @@ Form1::Form1()
     // the strokes and the bars lie over the terms and let their clicks through
     for (auto* l : label7_) frazioni::trasparenteAlMouse(l);
     for (auto* l : linea_) frazioni::trasparenteAlMouse(l);
+    for (const char* n : {"Label5", "Label8"}) frazioni::trasparenteAlMouse(frame::trova(this, QLatin1String(n)));
     for (int i = 0; i < 14; ++i) {
         frazioni::cliccabile(dati_[i], [this, i] { dati_Click(i); });
         frazioni::suInvio(txsemp_[i], [this, i] { txsemp_KeyPress(i); });
