@@ -6,6 +6,7 @@
 #include "testi.h"
 
 #include "frame/avvio.h"
+#include "frame/clic.h"
 #include "frame/falsi.h"
 #include "frame/ridimschermo.h"
 #include "frame/unita.h"
@@ -326,6 +327,8 @@ private slots:
         QVERIFY(a.w("VIA")->isHidden());
         QVERIFY(a.fatto()->isEnabled());
         for (int k = 1; k <= 4; ++k) QVERIFY(a.f->q(k)->isEnabled());
+        // the focus waits on the digit buttons, never on FINE
+        QCOMPARE(QApplication::focusWidget(), a.f->q(1));
     }
 
     // Whole divisions, every entry right at the first try.
@@ -754,16 +757,29 @@ private slots:
 
     void fine_data() {
         QTest::addColumn<bool>("inPausa");
-        QTest::newRow("durante una divisione") << false;
-        QTest::newRow("durante una pausa") << true;
+        QTest::addColumn<bool>("dallaFinestra");
+        QTest::newRow("durante una divisione") << false << false;
+        QTest::newRow("durante una pausa") << true << false;
+        QTest::newRow("durante una pausa, dalla finestra") << true << true;
     }
     void fine() {
         QFETCH(bool, inPausa);
+        QFETCH(bool, dallaFinestra);
         Aula a;
         a.nuova("5732", 6);
         a.s.lettore.svuota();
         if (inPausa) {
-            a.s.pausa.durante = [&] { QTest::mouseClick(a.w("FINE"), Qt::LeftButton); };
+            a.s.pausa.durante = [&] {
+                if (dallaFinestra) {
+                    // a digit button is not pressed in the pause
+                    clicReale(a.f->q(2));
+                    QVERIFY(a.f->q(2)->palette().color(QPalette::Button) != colore(colori::rosso));
+                    clicReale(a.w("FINE"));
+                } else {
+                    QTest::mouseClick(a.w("FINE"), Qt::LeftButton);
+                }
+                QVERIFY(inChiusura());
+            };
             a.clic(a.fatto());  // nothing chosen: the feedback
         } else {
             a.clic(a.w("FINE"));
