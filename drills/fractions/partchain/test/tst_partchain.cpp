@@ -8,6 +8,7 @@
 #include "comune/tabelle.h"
 
 #include "frame/avvio.h"
+#include "frame/clic.h"
 #include "frame/falsi.h"
 #include "frame/ridimschermo.h"
 #include "frame/unita.h"
@@ -86,10 +87,7 @@ struct Banco {
         QTest::mouseClick(trova<QPushButton>(f.get(), "VIA"), Qt::LeftButton);
     }
     // A click on the term through the window, as the pupil makes it.
-    void clic(int i) {
-        QWidget* d = f->dati(i);
-        QTest::mouseClick(f->windowHandle(), Qt::LeftButton, {}, d->mapTo(f.get(), d->rect().center()));
-    }
+    void clic(int i) { clicReale(f->dati(i)); }
     // Types into the box that has the focus, which must be atteso, and presses Enter.
     void scrivi(const QString& atteso, const QString& testo) {
         QWidget* w = QApplication::focusWidget();
@@ -571,6 +569,52 @@ private slots:
         QCOMPARE(b.domande(), 1);
         QCOMPARE(b.errori(), 0);
         QVERIFY(!b.f->txsemp(4)->isVisible());
+    }
+
+    // "FINE" or a close from the window manager inside a pause, that of a
+    // wrong click on a term or the praise that ends an exercise: the
+    // program ends, the form outlives its handler, no ranking form opens.
+    void chiudiNellaPausa_data() {
+        QTest::addColumn<bool>("allaFine");
+        QTest::addColumn<bool>("dallEsterno");
+        QTest::newRow("termine, FINE") << false << false;
+        QTest::newRow("termine, window manager") << false << true;
+        QTest::newRow("fine esercizio, FINE") << true << false;
+        QTest::newRow("fine esercizio, window manager") << true << true;
+    }
+    void chiudiNellaPausa() {
+        QFETCH(bool, allaFine);
+        QFETCH(bool, dallEsterno);
+        Banco b;
+        mostraPienoSchermo(b.f.get());
+        QVERIFY(QTest::qWaitForWindowExposed(b.f.get()));
+        b.via(0);
+        std::pair<QString, QString> ultima;
+        if (allaFine) ultima = risolviFinoAllUltimo(b, 0);
+        QPointer<QWidget> vivo = b.f.get();
+        const int pause = b.s.pausa.pause.size();
+        b.s.pausa.durante = [&] {
+            QVERIFY(!inChiusura());
+            if (dallEsterno)
+                b.f->windowHandle()->close();
+            else
+                clicReale(trova(b.f.get(), "FINE"));
+            QVERIFY(inChiusura());
+            QVERIFY(!b.f->isVisible());
+        };
+        bool classifica = false;
+        QTimer::singleShot(0, [&] { classifica = QApplication::activeModalWidget(); });
+        if (allaFine)
+            b.scrivi(ultima.first, ultima.second);
+        else
+            b.clic(0);
+        QVERIFY(!b.s.pausa.durante);
+        QCOMPARE(b.s.pausa.pause.size(), pause + 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(vivo);
+        QCoreApplication::processEvents();
+        QVERIFY(!classifica);
+        QCOMPARE(b.f->serie->m.contaGiudizi, (std::array<qint32, 5>{}));
     }
 
     // Every sound played is in the generated folder.
