@@ -725,6 +725,26 @@ private slots:
         QCOMPARE(a.suoni(), suona ? QStringList{"beep"} : QStringList());
     }
 
+    // " BRAVO !!" and " No riprova" stand whole on the screen, at any size.
+    void gratificazioneIntera_data() {
+        QTest::addColumn<QSize>("schermo");
+        QTest::newRow("800x600") << QSize(800, 600);
+        QTest::newRow("1280x1024") << QSize(1280, 1024);
+        QTest::newRow("1920x1080") << QSize(1920, 1080);
+    }
+    void gratificazioneIntera() {
+        QFETCH(QSize, schermo);
+        Aula a;
+        a.f->resize(schermo);
+        auto* g = trova<frame::Etichetta>(a.f.get(), "gratificazione");
+        for (const QString& t : {testi::bravo, testi::riprova}) {
+            g->setText(t);
+            QVERIFY(g->y() >= 0);
+            QVERIFY(g->height() >= g->fontMetrics().height());
+            QVERIFY(g->width() >= g->fontMetrics().horizontalAdvance(t));
+        }
+    }
+
     void ridimensiona() {
         Aula a;
         a.nuova("5732", 6);
