@@ -113,6 +113,12 @@ void FinestraDomanda::dispostaRiga() {
     // the line of the bases, a little above the middle of the window
     const int linea = static_cast<int>(std::lround(height() * 0.40));
     apici::componi(pezzi, width() / 2, linea, apici::Ancora::Centro);
+    // the question number right after its caption
+    QWidget* domanda = frame::trova(this, QLatin1String(tipo_.etichettaDomanda));
+    QWidget* numero = frame::trova(this, QLatin1String(tipo_.etichettaNumero));
+    apici::componi({{numero, apici::Ruolo::Termine}},
+                   apici::inchiostro(domanda).right() + QFontMetrics(numero->font()).capHeight() / 2,
+                   apici::lineaBase(domanda), apici::Ancora::Sinistra);
 }
 
 void FinestraDomanda::paintEvent(QPaintEvent* e) {

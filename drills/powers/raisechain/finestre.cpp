@@ -272,11 +272,11 @@ const Voce kRiga6[] = {
     {"Text1", Ruolo::Termine}};
 
 const TipoFinestra kTipi[] = {
-    {2, kForm2, kRiga2, "D", testi::riprova, genera2},
-    {3, kForm3, kRiga3, "d", testi::riprova, genera3},
-    {4, kForm4, kRiga4, "d", testi::riprova, genera4},
-    {5, kForm5, kRiga5, "d", testi::riprova, genera5},
-    {6, kForm6, kRiga6, "d", testi::riprovaValore, genera6},
+    {2, kForm2, kRiga2, "Label3_1", "D", testi::riprova, genera2},
+    {3, kForm3, kRiga3, "Label3_0", "d", testi::riprova, genera3},
+    {4, kForm4, kRiga4, "Label3_0", "d", testi::riprova, genera4},
+    {5, kForm5, kRiga5, "Label3_0", "d", testi::riprova, genera5},
+    {6, kForm6, kRiga6, "Label3_0", "d", testi::riprovaValore, genera6},
 };
 
 }  // namespace

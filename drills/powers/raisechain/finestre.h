@@ -32,6 +32,7 @@ struct TipoFinestra {
     int numero;  // 2 to 6
     std::span<const frame::Controllo> controlli;
     std::span<const Voce> riga;   // the expression, left to right, up to the answer box
+    const char* etichettaDomanda; // "DOMANDA N°": "Label3_1" or "Label3_0"
     const char* etichettaNumero;  // "D" or "d"
     QString riprova;              // the text of a wrong answer
     Domanda (*genera)();
@@ -42,7 +43,8 @@ inline constexpr int kUltimaFinestra = 6;
 
 const TipoFinestra& tipoFinestra(int numero);
 
-// The window's place inside Form1, in twips.
-inline constexpr double kSinistra = 60, kAlto = 345, kLarghezza = 9510, kAltezza = 6765;
+// The window's place inside Form1, in twips: below the row of "via" and
+// "FINE", so that FINE stays whole and can be clicked in every state.
+inline constexpr double kSinistra = 0, kAlto = 780, kLarghezza = 9510, kAltezza = 6765;
 
 }  // namespace raisechain

@@ -8,6 +8,7 @@
 #include "prova/verifica_riga.h"
 
 #include "frame/avvio.h"
+#include "frame/clic.h"
 #include "frame/falsi.h"
 
 #include <QApplication>
@@ -383,29 +384,44 @@ private slots:
     }
 
     // During the two seconds after a right answer, Enter, AIUTO and TERMINA
-    // are dropped; FINE is not.
+    // are dropped; FINE ends the program.
+    void attesaDopoGiusta_data() {
+        QTest::addColumn<bool>("fine");
+        QTest::newRow("dropped") << false;
+        QTest::newRow("FINE") << true;
+    }
     void attesaDopoGiusta() {
+        QFETCH(bool, fine);
         Banco b;
+        mostraPienoSchermo(b.f.get());
+        QVERIFY(QTest::qWaitForWindowExposed(b.f.get()));
         b.via(4);
         b.s.orologio.avanza(6);
         b.finestra()->Timer1_Timer();
         QPointer<FinestraDomanda> f = b.finestra();
         auto* aiuto = b.pulsante(f, "AIUTO");
-        auto* termina = b.pulsante(f, "Command1");
         QVERIFY(!aiuto->isHidden());
         b.s.pausa.durante = [&] {
             QCOMPARE(b.s.pausa.pause.last().lasciaEventi, true);
-            QTest::keyClick(b.box(), Qt::Key_Return);
-            QTest::mouseClick(aiuto, Qt::LeftButton);
-            QTest::mouseClick(termina, Qt::LeftButton);
+            tastoReale(b.box(), Qt::Key_Return);
+            clicReale(aiuto);
+            clicReale(b.pulsante(f, "Command1"));
+            QVERIFY(!inChiusura());
+            if (fine) clicReale(b.pulsante(b.f.get(), "Command1"));
         };
         b.giusta(0);
         QCOMPARE(b.s.pausa.pause.size(), 1);
         QVERIFY(testo(f, "Label8").isEmpty());
-        QCOMPARE(b.m().numeroDomanda, 2);
-        QVERIFY(b.finestra() && b.finestra() != f);
         QVERIFY(trova(b.f.get(), "via")->isHidden());
-        QVERIFY(trova(b.f.get(), "Command1")->property("palestraSempreAttivo").toBool());
+        if (fine) {
+            // the program ends: nothing more is asked
+            QVERIFY(inChiusura());
+            QVERIFY(!b.f->isVisible());
+            QCOMPARE(b.m().numeroDomanda, 1);
+        } else {
+            QCOMPARE(b.m().numeroDomanda, 2);
+            QVERIFY(b.finestra() && b.finestra() != f);
+        }
     }
 
     // Two series: each is timed and graded by itself, from its own five
@@ -495,23 +511,22 @@ private slots:
         QCOMPARE(b.segni(), QList<bool>(5, true));
     }
 
-    // Closing Form1 during the wait after a right answer: no new window,
-    // and Form1 is freed safely afterwards.
+    // Closing Form1 from outside during the wait after a right answer ends
+    // the program: no new window opens, and nothing is deleted under the
+    // running handler.
     void chiusuraNellAttesa() {
         Banco b;
+        mostraPienoSchermo(b.f.get());
+        QVERIFY(QTest::qWaitForWindowExposed(b.f.get()));
         b.via(2);
-        b.f->setAttribute(Qt::WA_DeleteOnClose);
-        b.f->show();
-        QPointer<Form1> f = b.f.release();
-        QPointer<FinestraDomanda> w = f->finestra();
-        b.s.pausa.durante = [f] { f->close(); };
-        auto* box = trova<Casella>(w, "Text1");
-        box->setText(QString::number(f->modulo().rispostaAttesa));
-        QTest::keyClick(box, Qt::Key_Return);
-        QCOMPARE(f->modulo().numeroDomanda, 1);
+        QPointer<FinestraDomanda> w = b.finestra();
+        b.s.pausa.durante = [&b] { QVERIFY(b.f->windowHandle()->close()); };
+        b.giusta(3);
+        QVERIFY(inChiusura());
+        QCOMPARE(b.m().numeroDomanda, 1);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(f.isNull());
-        QVERIFY(w.isNull());
+        QVERIFY(w.isNull() || w->isHidden());
+        QVERIFY(!b.finestra() || b.finestra() == w);
     }
 
     // Each window at several screen sizes: the exponents smaller and
@@ -541,6 +556,7 @@ private slots:
         b.f->resize(schermo);
         QApplication::processEvents();
         QVERIFY(QRect(QPoint(), b.f->size()).contains(f->geometry()));
+        QVERIFY(!f->geometry().intersects(trova(b.f.get(), "Command1")->geometry()));  // FINE stays whole
         std::vector<apici::Pezzo> riga;
         for (const Voce& v : f->tipo().riga) riga.push_back({trova(f, QLatin1String(v.nome)), v.ruolo});
         const QString errore = apici::prova::verificaRiga(riga, f->rect());

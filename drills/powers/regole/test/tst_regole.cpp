@@ -8,6 +8,7 @@
 #include "prova/verifica_riga.h"
 
 #include "frame/avvio.h"
+#include "frame/clic.h"
 #include "frame/falsi.h"
 #include "frame/unita.h"
 
@@ -416,22 +417,24 @@ private slots:
         QCOMPARE(b.domande(), 1);
     }
 
-    // Closing the window during a feedback pause ends the handler there:
-    // nothing more is posed and the form is freed safely.
+    // Closing the window from outside during a feedback pause ends the
+    // program: the handler stops there on the live form, poses nothing and
+    // opens no ranking form, though one was due.
     void chiusuraNellaPausa() {
         Banco b(Programma::Equaltop);
+        mostraPienoSchermo(b.f.get());
+        QVERIFY(QTest::qWaitForWindowExposed(b.f.get()));
         b.via(0);
         b.rispondi(1, "8");
-        b.f->setAttribute(Qt::WA_DeleteOnClose);
-        QPointer<FormRegole> f = b.f.release();
-        f->show();
-        f->serie()->m.domande = regole::kLunghezzaSerie;  // a ranking form would be due
-        b.s.pausa.durante = [f] { f->close(); };
-        trova<Casella>(f, "Text2")->setText("3");
-        QTest::keyClick(trova<Casella>(f, "Text2"), Qt::Key_Return);
-        QVERIFY(!QApplication::activeModalWidget());
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(f.isNull());
+        b.f->serie()->m.domande = regole::kLunghezzaSerie - 1;
+        b.s.pausa.durante = [&b] { QVERIFY(b.f->windowHandle()->close()); };
+        b.rispondi(2, "3");
+        QVERIFY(inChiusura());
+        QVERIFY(!b.f->isVisible());
+        QCOMPARE(b.s.pausa.pause.size(), 2);
+        QCOMPARE(b.f->serie()->m.giudizio, 0);
+        QCOMPARE(b.testo("LbCodice"), QStringLiteral("0"));
+        QVERIFY(!b.box(2)->isEnabled() || !b.box(2)->isHidden());
     }
 
     // The exponents stand smaller and raised at the upper right of their
