@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
@@ -43,8 +44,11 @@ QPoint origine(const QLabel* l) {
 // The ink in the widget's own pixels.
 QRect inchiostroLocale(const QWidget* w) {
     if (auto* l = qobject_cast<const QLabel*>(w)) {
-        const QRect r = QFontMetrics(l->font()).tightBoundingRect(l->text());
-        return r.translated(origine(l));
+        // the outline of the glyphs (the font's own tight box may reach
+        // down to the baseline, as for "-" and "=")
+        QPainterPath contorno;
+        contorno.addText(0, 0, l->font(), l->text());
+        return contorno.boundingRect().toAlignedRect().translated(origine(l));
     }
     return w->rect();
 }
