@@ -233,7 +233,7 @@ private slots:
         QVERIFY(visti[0].size() > 5 && visti[1].size() > 5);
     }
 
-    // Draws of the design's own examples.
+    // Draws worked by hand: the numbers, the order, the adjustments.
     void esempi_data() {
         QTest::addColumn<int>("k");
         QTest::addColumn<QList<double>>("caso");

@@ -13,6 +13,8 @@
 #include "frame/unita.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QTest>
@@ -334,6 +336,10 @@ private slots:
         QVERIFY(!b.box(2)->isHidden() && b.box(2)->isEnabled());
         QVERIFY(b.w("base")->isHidden() && !b.w("esponente")->isHidden());
         QCOMPARE(b.testo("avviso"), QStringLiteral("Scrivi l'esponente e premi il tasto INVIO. "));
+        // every sound heard is made by the build
+        const QDir suoni(qEnvironmentVariable("PALESTRA_BIN") + QStringLiteral("/suoni"));
+        for (const QString& n : b.s.lettore.nomi())
+            QVERIFY2(QFile::exists(suoni.filePath(n + QStringLiteral(".wav"))), qPrintable(n));
         QCOMPARE(b.testo("LbDomande"), QStringLiteral("2"));
 
         // the right exponent: the next expression, the prompt in its other colour
