@@ -33,7 +33,9 @@ FinestraDomanda::FinestraDomanda(const TipoFinestra& tipo, Modulo1& m, QWidget* 
     connect(timer_, &QTimer::timeout, this, &FinestraDomanda::Timer1_Timer);
     text1_ = frame::trova<frame::Casella>(this, "Text1");
     text1_->tastoPremuto = [this](int c) { return Text1_KeyPress(c); };
-    connect(frame::trova<QPushButton>(this, "AIUTO"), &QPushButton::clicked, this, &FinestraDomanda::AIUTO_Click);
+    auto* aiuto = frame::trova<frame::Pulsante>(this, "AIUTO");
+    aiuto->setACapo(true);  // its caption may take two lines, as the button's height allows
+    connect(aiuto, &QPushButton::clicked, this, &FinestraDomanda::AIUTO_Click);
     connect(frame::trova<QPushButton>(this, "Command1"), &QPushButton::clicked, this,
             &FinestraDomanda::Command1_Click);
     // the answer box first in the keyboard order

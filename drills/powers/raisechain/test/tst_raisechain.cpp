@@ -566,7 +566,11 @@ private slots:
             if (!w) continue;
             const QString t = qobject_cast<QLabel*>(w) ? qobject_cast<QLabel*>(w)->text()
                                                       : qobject_cast<QPushButton*>(w)->text();
-            QVERIFY2(QFontMetrics(w->font()).horizontalAdvance(t) <= w->width(), n);
+            const QFontMetrics fm(w->font());
+            if (qstrcmp(n, "AIUTO") == 0)  // a caption that may wrap
+                QVERIFY(fm.boundingRect(w->rect(), Qt::AlignCenter | Qt::TextWordWrap, t).height() <= w->height());
+            else
+                QVERIFY2(fm.horizontalAdvance(t) <= w->width(), n);
             QVERIFY2(f->rect().contains(w->geometry()), n);
         }
         const QFontMetrics fm(b.box()->font());
