@@ -1,0 +1,4 @@
+#include <QTest>
+class TstProblemi : public QObject { Q_OBJECT };
+QTEST_MAIN(TstProblemi)
+#include "tst_problemi.moc"

@@ -1,0 +1,4 @@
+#include <QTest>
+class TstStripparts : public QObject { Q_OBJECT };
+QTEST_MAIN(TstStripparts)
+#include "tst_stripparts.moc"
