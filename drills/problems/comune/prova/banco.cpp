@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 
 namespace problemi::prova {
@@ -31,6 +32,40 @@ bool Arbitro::eventFilter(QObject* o, QEvent* e) {
         });
     }
     return false;
+}
+
+bool rispetta(const QString& domanda, int h, int b) {
+    const QString d = domanda.toLower();
+    const qsizetype i = d.indexOf(QStringLiteral("che ha "));
+    if (i < 0) {
+        QTest::qFail("no side", __FILE__, __LINE__);
+        return false;
+    }
+    const QString resto = d.mid(i + 7);
+    const int lato = resto.startsWith(QStringLiteral("l'altezza")) ? h : b;
+    const int riferimento = resto.contains(QStringLiteral("perimetro")) ? 2 * (h + b)
+                            : resto.endsWith(QStringLiteral("base.")) ? b
+                                                                      : h;
+    // the ratio, in words
+    int num = 0, den = 0;
+    const QStringList parole = resto.split(QRegularExpression(QStringLiteral("[ .]+")), Qt::SkipEmptyParts);
+    const QStringList numeri = {"un", "due", "tre", "quattro", "cinque", "sei", "sette", "otto"};
+    const QList<QPair<QString, int>> parti = {{"mezzi", 2},  {"terzi", 3},  {"terzo", 3},   {"quarti", 4},
+                                              {"quarto", 4}, {"quinti", 5}, {"settimi", 7}, {"ottavi", 8},
+                                              {"decimi", 10}};
+    for (const QString& p : parole) {
+        if (p == QLatin1String("doppio")) num = 2, den = 1;
+        if (p == QLatin1String("triplo")) num = 3, den = 1;
+        if (p == QStringLiteral("metà") || p == QLatin1String("mezza")) num = 1, den = 2;
+        if (const qsizetype n = numeri.indexOf(p); n >= 0 && !num) num = static_cast<int>(n) + 1;
+        for (const auto& [parola, d] : parti)
+            if (p == parola) den = d;
+    }
+    if (!num || !den) {
+        QTest::qFail(qPrintable(QStringLiteral("no ratio in: ") + domanda), __FILE__, __LINE__);
+        return false;
+    }
+    return lato * den == riferimento * num;
 }
 
 void mostra(QWidget* form) {

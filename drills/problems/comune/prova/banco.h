@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QString>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <optional>
@@ -52,6 +53,12 @@ void mostra(QWidget* form);
 // A left click on a control (at a point of it; its centre by default),
 // sent through the form's window.
 void clic(QWidget* form, QWidget* w, std::optional<QPoint> punto = {});
+
+// Whether a rectangle of h by b units fits a ratio stated in words, as in
+// "Clicca sul rettangolo che ha l'altezza uguale a tre quinti della base."
+// (a side, a fraction or a multiple, and the base, the height or the
+// perimeter); fails the test on words it does not know.
+bool rispetta(const QString& domanda, int altezza, int base);
 
 template <class F>
 struct Banco {
