@@ -25,6 +25,7 @@ bool Arbitro::eventFilter(QObject* o, QEvent* e) {
         c.alto = d->y();
         c.intestazione = !frame::trova(d, QStringLiteral("Label1"))->isHidden();
         c.orologio = frame::orologio();
+        if (modulo) c.tempo = c.orologio - modulo->inizioSerie;
         viste << c;
         QTimer::singleShot(0, d, [this, d] {
             if (durante) durante(d);

@@ -31,6 +31,7 @@ struct Classifica {
     int alto = 0;         // its top edge, pixels
     bool intestazione = false;
     double orologio = 0;  // the fake clock when it opened
+    double tempo = 0;     // the series time it judged
 };
 
 class Arbitro : public QObject {
@@ -40,6 +41,7 @@ public:
     QList<Classifica> viste;
     // Runs on each ranking form before PROSEGUI.
     std::function<void(QDialog*)> durante;
+    const frame::Modulo1* modulo = nullptr;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -74,6 +76,7 @@ struct Banco {
         mostra(f.get());
         f->serie()->timer()->stop();
         arbitro = std::make_unique<Arbitro>(f.get());
+        arbitro->modulo = &f->serie()->m;
     }
 
     QWidget* w(const QString& nome) const { return frame::trova(f.get(), nome); }

@@ -373,9 +373,9 @@ private slots:
         QCOMPARE(poste, tutte);
         // 36 single answers and six chains of four: 60 answers, graded in tens
         QCOMPARE(a.arbitro->viste.size(), 6);
-        const auto& ultima = a.arbitro->viste.last();
+        const auto ultima = a.arbitro->viste.last();
         QCOMPARE(ultima.avviso, problemi::testi::bancaFinita);
-        QCOMPARE(ultima.alto, a.s.schermo.dimensione.height() / 14);
+        QCOMPARE(ultima.alto, px(twips(a.s.schermo.dimensione.height()) / 14));
         QCOMPARE(a.domande(), 0);
         QCOMPARE(a.f->serie()->m.inizioSerie, a.s.orologio.t);
         // row 41 closed the pass: the next is another, drawn past it
