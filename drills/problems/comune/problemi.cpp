@@ -141,7 +141,11 @@ int FormProblemi::nuovoProblema() {
     // the end of a pass through the bank; a series with no answers is not graded
     if (fineBanca) {
         annunciaFineBanca();
-        if (m.domande > 0 && !classifica()) return -1;
+        if (m.domande > 0) {
+            if (!classifica()) return -1;
+        } else {
+            azzeraContatori();
+        }
         serie_->varianti.altoClassifica.reset();
         std::fill(esercizioUsato_.begin(), esercizioUsato_.end(), qint8(0));
         esercizioUsato_[static_cast<std::size_t>(problemaCorrente_)] = 1;
