@@ -121,7 +121,7 @@ void FormProblemi::annunciaFineBanca() {
 bool FormProblemi::classifica() {
     QPointer<FormProblemi> io(this);
     serie_->classifica(serie_->m.errori);
-    if (!io || chiuso_) return false;
+    if (!io || chiuso_ || frame::inChiusura()) return false;
     serie_->varianti.altoClassifica.reset();
     azzeraContatori();
     return true;
@@ -183,13 +183,13 @@ void FormProblemi::alternaAvviso() {
 bool FormProblemi::bravo() {
     QPointer<FormProblemi> io(this);
     serie_->flashbravo();
-    return io && !io->chiuso_;
+    return io && !io->chiuso_ && !frame::inChiusura();
 }
 
 bool FormProblemi::sbagliato() {
     QPointer<FormProblemi> io(this);
     serie_->flashsbagliato();
-    return io && !io->chiuso_;
+    return io && !io->chiuso_ && !frame::inChiusura();
 }
 
 void FormProblemi::resizeEvent(QResizeEvent* e) {

@@ -126,7 +126,8 @@ protected:
     // The prompt's back colour, alternating from one problem to the next.
     void alternaAvviso();
 
-    // The feedback of the frame; false when the form was closed during it.
+    // The feedback of the frame; false when the form was closed, or the
+    // program is ending, meanwhile.
     bool bravo();
     bool sbagliato();
 

@@ -192,7 +192,7 @@ private slots:
         Aula a;
         a.prossima(0);
         a.via();
-        a.s.pausa.durante = [&] { QTest::mouseClick(a.w("FINE"), Qt::LeftButton); };
+        a.s.pausa.durante = [&] { problemi::prova::clic(a.f.get(), a.w("FINE")); };
         a.rispondi("Text1", "6");
         QVERIFY(!a.f->isVisible());
         QVERIFY(a.f->chiuso());
