@@ -139,8 +139,9 @@ void Pittore::nascondisegmenti() {
 }
 
 bool Pittore::dimensionaRettangolo(Riquadro r, int altezza, int base) {
-    if (!disegnoRettangolo(form_->larghezzaDesign(), altezza, base)) return false;
-    Rettangolo& q = rettangoli_[static_cast<int>(r)];
+    Rettangolo* q0 = rettangolo(r);
+    if (!q0 || !disegnoRettangolo(form_->larghezzaDesign(), altezza, base)) return false;
+    Rettangolo& q = *q0;
     q.altezza = altezza;
     q.base = base;
     applica(q);
@@ -149,12 +150,21 @@ bool Pittore::dimensionaRettangolo(Riquadro r, int altezza, int base) {
 }
 
 void Pittore::colloca(Riquadro r, QPointF posto) {
-    Rettangolo& q = rettangoli_[static_cast<int>(r)];
-    q.posto = posto;
-    applica(q);
+    Rettangolo* q = rettangolo(r);
+    if (!q) return;
+    q->posto = posto;
+    applica(*q);
 }
 
-QWidget* Pittore::cornice(Riquadro r) const { return rettangoli_[static_cast<int>(r)].cornice; }
+Pittore::Rettangolo* Pittore::rettangolo(Riquadro r) {
+    const int i = static_cast<int>(r);
+    return i >= 0 && i < static_cast<int>(rettangoli_.size()) ? &rettangoli_[static_cast<std::size_t>(i)] : nullptr;
+}
+
+QWidget* Pittore::cornice(Riquadro r) const {
+    const Rettangolo* q = const_cast<Pittore*>(this)->rettangolo(r);
+    return q ? q->cornice : nullptr;
+}
 
 void Pittore::ridisegna() {
     for (Segmento& s : segmenti_) applica(s);

@@ -64,7 +64,7 @@ public:
     bool dimensionaRettangolo(Riquadro r, int altezza, int base);
     // Moves a rectangle's frame to a place in design twips.
     void colloca(Riquadro r, QPointF posto);
-    QWidget* cornice(Riquadro r) const;
+    QWidget* cornice(Riquadro r) const;  // none for a value outside the three
 
     // Lays every figure painted so far onto the form's current size.
     void ridisegna();
@@ -82,6 +82,7 @@ private:
         int altezza = 0, base = 0;                                     // 0: not painted
         std::optional<QPointF> posto;
     };
+    Rettangolo* rettangolo(Riquadro r);  // none for a value outside the three
     double rapporto() const;
     void applica(Segmento& s);
     void applica(Rettangolo& r);

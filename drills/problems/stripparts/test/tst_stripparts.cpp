@@ -197,6 +197,11 @@ private slots:
         QVERIFY(!a.f->pittore().dimensionaSegmento(1, 1, 11));
         QVERIFY(!a.f->pittore().dimensionaSegmento(4, 1, 8));
         QVERIFY(!a.f->pittore().dimensionaRettangolo(problemi::Riquadro::Centrale, 9, 3));
+        QVERIFY(!a.f->pittore().dimensionaRettangolo(static_cast<problemi::Riquadro>(3), 3, 3));
+        // another orientation only shows the frame
+        const QSize prima = a.w("FrSegmento1")->size();
+        QVERIFY(a.f->pittore().dimensionaSegmento(1, 2, 8));
+        QCOMPARE(a.w("FrSegmento1")->size(), prima);
         QVERIFY(a.w("Seg1_7")->isVisible());
         QVERIFY(a.w("FrRet1")->isHidden());
     }
