@@ -188,7 +188,7 @@ Form1::Form1() : FormBase(12000, 9000, tinte::fondo) {
     frame::audio::suona(QStringLiteral("premivia"));
 }
 
-void Form1::avviso(const QString& t) { frame::trova<QLabel>(this, QStringLiteral("avviso"))->setText(t); }
+void Form1::avviso(const QString& t) { frame::trova<frame::Etichetta>(this, QStringLiteral("avviso"))->setText(t); }
 
 qint64 Form1::quoziente(int i) const {
     const Esercizio& e = tabellaFattori[static_cast<std::size_t>(esercizioCorrente_)];
@@ -211,7 +211,7 @@ void Form1::VIA_Click() {
     risultato_->attesi = e.fattori;
     risultato_->ultimaCasella = 0;
     const auto scrivi = [this](const char* nome, const QString& t) {
-        frame::trova<QLabel>(this, QString::fromLatin1(nome))->setText(t);
+        frame::trova<frame::Etichetta>(this, QString::fromLatin1(nome))->setText(t);
     };
     scrivi("LbCodice", QString::number(esercizioCorrente_));
     scrivi("LbErrori", QString::number(serie_->m.errori));
