@@ -8,6 +8,8 @@
 #include "prova/prova.h"
 
 #include "frame/avvio.h"
+#include "frame/clic.h"
+#include "frame/piattaforma.h"
 #include "frame/unita.h"
 
 #include <QApplication>
@@ -241,9 +243,10 @@ private slots:
         livello(b, 1);
         scegli(b, 1, 5);
         b.clic("via");
-        b.s.pausa.durante = [&] { QTest::mouseClick(b.w("chiudi"), Qt::LeftButton); };
+        b.s.pausa.durante = [&] { clicReale(b.w("chiudi")); };
         b.scrivi("Text1", "5");
         QVERIFY(!b.f->isVisible());
+        QVERIFY(inChiusura());
     }
 
     void foto() {

@@ -8,6 +8,8 @@
 #include "prova/prova.h"
 
 #include "frame/avvio.h"
+#include "frame/clic.h"
+#include "frame/piattaforma.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -205,9 +207,10 @@ private slots:
     void fineInPausa() {
         Banco b;
         b.clic("VIA");
-        b.s.pausa.durante = [&] { QTest::mouseClick(b.w("FINE"), Qt::LeftButton); };
+        b.s.pausa.durante = [&] { clicReale(b.w("FINE")); };
         b.scrivi("Tx_1", "1");
         QVERIFY(!b.f->isVisible());
+        QVERIFY(inChiusura());
     }
 
     void foto() {

@@ -4,6 +4,8 @@
 #include "scelte/scelte.h"
 
 #include "frame/avvio.h"
+#include "frame/clic.h"
+#include "frame/piattaforma.h"
 #include "frame/falsi.h"
 #include "frame/modulo.h"
 #include "frame/unita.h"

@@ -8,6 +8,8 @@
 #include "prova/prova.h"
 
 #include "frame/avvio.h"
+#include "frame/clic.h"
+#include "frame/piattaforma.h"
 #include "frame/unita.h"
 
 #include <QApplication>
@@ -164,9 +166,10 @@ private slots:
     void fineInPausa() {
         Banco b;
         b.clic("VIA");
-        b.s.pausa.durante = [&] { QTest::mouseClick(b.w("FINE"), Qt::LeftButton); };
+        b.s.pausa.durante = [&] { clicReale(b.w("FINE")); };
         b.clic("Command1");
         QVERIFY(!b.f->isVisible());
+        QVERIFY(inChiusura());
     }
 
     void foto() {
