@@ -14,7 +14,9 @@
 #include "frame/unita.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QPushButton>
+#include <QWindow>
 
 #include <numeric>
 
@@ -273,13 +275,38 @@ private slots:
         QVERIFY(b.f->serie()->m.primato < 100);
     }
 
-    void fineInPausa() {
+    // FINE, or the window closed from outside, inside a feedback pause:
+    // the program ends, the form outlives its handler, and the handler
+    // runs on without pausing or grading again.
+    void chiusuraInPausa_data() {
+        QTest::addColumn<bool>("finestra");
+        QTest::newRow("FINE") << false;
+        QTest::newRow("finestra") << true;
+    }
+    void chiusuraInPausa() {
+        QFETCH(bool, finestra);
         Banco b;
+        mostraPienoSchermo(b.f.get());
+        scegli(b, 13);
         b.clic("VIA");
-        b.s.pausa.durante = [&] { clicReale(b.w("FINE")); };
-        b.scrivi("Text1_1", "4");
-        QVERIFY(!b.f->isVisible());
+        const int pause = b.s.pausa.pause.size();
+        b.s.pausa.durante = [&] {
+            if (finestra)
+                QVERIFY(b.f->windowHandle()->close());
+            else
+                clicReale(b.w("FINE"));
+        };
+        b.scrivi("Text1_1", "5");
         QVERIFY(inChiusura());
+        QVERIFY(!b.f->isVisible());
+        QPointer<QWidget> vivo = b.f.get();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(vivo);
+        // nothing waits any more: a whole exercise runs without a pause
+        b.s.pausa.durante = {};
+        b.scrivi("Text1_1", "5");
+        b.scrivi("Text1_2", "2");
+        QCOMPARE(b.s.pausa.pause.size(), pause + 1);
     }
 
     void foto() {
