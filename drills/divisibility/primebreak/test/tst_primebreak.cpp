@@ -14,7 +14,6 @@
 #include <QApplication>
 #include <QPushButton>
 
-#include <numeric>
 
 using namespace frame;
 using primebreak::Form1;
@@ -139,7 +138,7 @@ private slots:
 
         b.scrivi("Txrisultato_1", "2");
         QCOMPARE(b.testo("avviso"), testi::esponente);
-        b.scrivi("Txrisultato_2", "");  // the exponent must be typed
+        b.scrivi("Txrisultato_2", "");  // no answer: the exponent 1 must be typed
         QCOMPARE(b.f->serie()->m.errori, 5);
         QVERIFY(!b.w("Lbper_1")->isVisible());
         b.scrivi("Txrisultato_2", "3");
