@@ -29,12 +29,13 @@ constexpr quint32 kBlu = 0xC00000;
 constexpr quint32 kRosso = 0x0000FF;
 constexpr quint32 kBianco = 0xFFFFFF;
 
-constexpr Controllo termine(const char* nome, double x) {
-    return {.nome = nome, .padre = "Frame1", .x = x, .y = 675, .l = 660, .a = 675, .font = kTermine,
+// Each label reaches the next one's left edge; a two-digit number fits.
+constexpr Controllo termine(const char* nome, double x, double l = 615) {
+    return {.nome = nome, .padre = "Frame1", .x = x, .y = 675, .l = l, .a = 675, .font = kTermine,
             .testoColore = kBlu, .allinea = Allinea::Centro};
 }
-constexpr Controllo segno(const char* nome, double x) {
-    return {.nome = nome, .padre = "Frame1", .x = x, .y = 675, .l = 645, .a = 675, .font = kTermine,
+constexpr Controllo segno(const char* nome, double x, double l) {
+    return {.nome = nome, .padre = "Frame1", .x = x, .y = 675, .l = l, .a = 675, .font = kTermine,
             .allinea = Allinea::Centro};
 }
 constexpr Controllo parola(const char* nome, const char* testo, double x, double y, quint32 colore) {
@@ -47,8 +48,8 @@ const Controllo kDisegno[] = {
     {.nome = "consiglio", .x = 270, .y = 630, .font = {"Arial", 24, true}, .testoColore = kRosso, .adatta = true},
     {.nome = "Frame1", .tipo = Tipo::Cornice, .testo = "espressioni elementari, solo + -", .x = 1260, .y = 1305,
      .l = 8640, .a = 1845, .font = {"Arial", 20.25, true}, .sfondo = tinte::fondo},
-    termine("Lba", 600), segno("Lbb", 1215), termine("Lbc", 1860), segno("Lbd", 2385),
-    termine("Lbe", 3105), segno("Lbf", 3600), termine("Lbg", 4470),
+    termine("Lba", 600), segno("Lbb", 1215, 645), termine("Lbc", 1860), segno("Lbd", 2385, 720),
+    termine("Lbe", 3105), segno("Lbf", 3600, 870), termine("Lbg", 4470, 600),
     {.nome = "uguale", .padre = "Frame1", .testo = "=", .x = 4995, .y = 720, .font = {"MS Sans Serif", 24, true},
      .visibile = false, .adatta = true},
     {.nome = "Text1", .tipo = Tipo::Casella, .padre = "Frame1", .x = 5490, .y = 675, .l = 2505, .a = 960,
