@@ -222,6 +222,7 @@ void Form1::Form_Load() {
 
     avviso_->setText(testi::inizio);
     frame::audio::suona(testi::premiVia);
+    frame::trova(this, QStringLiteral("VIA"))->setFocus();
 
     tabelle_ = carica(variante_.righe);
 }

@@ -182,6 +182,7 @@ void Form1::Form_Load() {
     text1_->setEnabled(false);
     scrivi("AVVISO", testi::inizio);
     frame::audio::suona(suoni::premiVia);
+    frame::trova(this, QStringLiteral("VIA"))->setFocus();
     timer1_->start();
 }
 

@@ -8,11 +8,14 @@
 #include "testi.h"
 
 #include "frame/avvio.h"
+#include "frame/clic.h"
 #include "frame/falsi.h"
 #include "frame/unita.h"
 #include "prova/banco.h"
 
 #include <QApplication>
+#include <QGroupBox>
+#include <QPointer>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
@@ -32,10 +35,12 @@ struct Banco {
     ServiziFinti s;
     std::unique_ptr<Form1> f;
 
-    explicit Banco(Fabbrica v) {
+    // pienoSchermo: shown as the program shows it, so a close from
+    // outside ends the program.
+    explicit Banco(Fabbrica v, bool pienoSchermo = false) {
         s.schermo.dimensione = {px(12000), px(9000)};
         f = std::make_unique<Form1>(v());
-        f->show();
+        pienoSchermo ? mostraPienoSchermo(f.get()) : f->show();
         f->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f.get()));
         f->serie()->timer()->stop();
@@ -61,10 +66,7 @@ struct Banco {
     }
 
     // A click on VIA through the window.
-    void via() {
-        auto* b = trova<QPushButton>(f.get(), "VIA");
-        QTest::mouseClick(f->windowHandle(), Qt::LeftButton, {}, b->mapTo(f.get(), b->rect().center()));
-    }
+    void via() { clicReale(trova(f.get(), "VIA")); }
 
     // The focus. The offscreen platform does not give the activation back
     // to the window when the ranking form closes, as a desktop does.
@@ -441,6 +443,7 @@ private slots:
         }
         for (const char* n : {"num_1", "esp_2", "per_1", "LbUguale"}) QVERIFY(!b.visibile(n));
         QVERIFY(b.visibile("Frame2") && b.visibile("Frame3") && b.visibile("lbuguale2"));
+        clicReale(b.f->tx1(3));
         QCOMPARE(b.fuoco(), b.f->tx2(0));
         QCOMPARE(b.testo("avviso"), passaggi::testi::numero);
         QCOMPARE(b.fondoAvviso(), colore(passaggi::tinte::chiedeNumero));
@@ -465,6 +468,63 @@ private slots:
         QCOMPARE(b.testo("LbCodice"), "13");
         QCOMPARE(b.f->tx1(2)->text(), "0");
         QCOMPARE(b.fuoco(), b.f->tx2(0));
+    }
+
+    // Inside the pause of a wrong cell and of a right result, FINE ends
+    // the program at the first click and a close from outside ends it
+    // cleanly; a click on CLASSIFICA and an Enter are dropped, and no
+    // ranking form opens after the close.
+    void chiudiNellaPausa_data() {
+        QTest::addColumn<Fabbrica>("variante");
+        QTest::addColumn<bool>("giusta");
+        QTest::addColumn<bool>("dallEsterno");
+        const std::pair<const char*, Fabbrica> programmi[] = {{"mixedchain", mixedchain::variante},
+                                                              {"chaintimes", chaintimes::variante},
+                                                              {"chainrules", chainrules::variante}};
+        for (const auto& [n, v] : programmi)
+            for (bool giusta : {false, true})
+                for (bool esterno : {false, true})
+                    QTest::addRow("%s, %s, %s", n, giusta ? "right result" : "wrong cell",
+                                  esterno ? "window manager" : "FINE")
+                        << v << giusta << esterno;
+    }
+    void chiudiNellaPausa() {
+        QFETCH(Fabbrica, variante);
+        QFETCH(bool, giusta);
+        QFETCH(bool, dallEsterno);
+        Banco b(variante, true);
+        Classifiche c;
+        b.riga(13);
+        b.via();
+        const auto& t = b.f->tabelle();
+        if (giusta) {
+            // a wrong cell first, so the series' length is reached
+            b.scrivi("x");
+            if (b.f->variante().potenze == passaggi::Potenze::Chieste)
+                for (int i = 0; i <= 14; ++i) b.scrivi(t.passaggioPotenze[13][i]);
+            for (int i = 0; i <= t.ultimaProdotti[13]; ++i) b.scrivi(t.passaggioProdotti[13][i]);
+        }
+        const int domande = b.f->serie()->m.domande;
+        b.s.pausa.pause.clear();
+        QPointer<QWidget> vivo = b.f.get();
+        b.s.pausa.durante = [&] {
+            clicReale(trova(b.f.get(), "Command3"));
+            tastoReale(b.f.get(), Qt::Key_Return);
+            QVERIFY(!inChiusura());
+            if (dallEsterno)
+                b.f->windowHandle()->close();
+            else
+                clicReale(trova(b.f.get(), "FINE"));
+            QVERIFY(inChiusura());
+            QVERIFY(!b.f->isVisible());
+        };
+        b.scrivi(giusta ? t.risultato(13) : QStringLiteral("x9"));
+        QVERIFY(!b.s.pausa.durante);
+        QCOMPARE(b.s.pausa.pause.size(), 1);
+        QCOMPARE(b.f->serie()->m.domande, giusta ? 0 : domande + 1);
+        QVERIFY(c.voti.isEmpty());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(vivo);
     }
 
     // chainrules, row 0 and then row 19: no powers line; its own prompt

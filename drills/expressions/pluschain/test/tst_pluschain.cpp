@@ -4,11 +4,13 @@
 #include "pluschain.h"
 
 #include "frame/avvio.h"
+#include "frame/clic.h"
 #include "frame/falsi.h"
 #include "frame/unita.h"
 #include "prova/banco.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -35,10 +37,12 @@ struct Banco {
     ServiziFinti s;
     std::unique_ptr<Form1> f;
 
-    Banco() {
+    // pienoSchermo: shown as the program shows it, so a close from
+    // outside ends the program.
+    explicit Banco(bool pienoSchermo = false) {
         s.schermo.dimensione = {px(12000), px(9000)};
         f = std::make_unique<Form1>();
-        f->show();
+        pienoSchermo ? mostraPienoSchermo(f.get()) : f->show();
         f->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f.get()));
         f->timer1()->stop();
@@ -59,10 +63,7 @@ struct Banco {
         return t;
     }
 
-    void via() {
-        auto* b = trova<QPushButton>(f.get(), "VIA");
-        QTest::mouseClick(f->windowHandle(), Qt::LeftButton, {}, b->mapTo(f.get(), b->rect().center()));
-    }
+    void via() { clicReale(trova(f.get(), "VIA")); }
     void rispondi(const QString& t) {
         f->text1()->clear();
         QTest::keyClicks(f->text1(), t);
@@ -238,6 +239,40 @@ private slots:
         QCOMPARE(b.riga(), "12 + 5 - 3 + 7");
         QTest::keyClicks(b.f->text1(), "21");
         QCOMPARE(b.f->text1()->text(), "21");
+    }
+
+    // Inside the wrong-answer and the praise pause, "chiudi" ends the
+    // program at the first click and a close from outside ends it cleanly.
+    void chiudiNellaPausa_data() {
+        QTest::addColumn<bool>("giusta");
+        QTest::addColumn<bool>("dallEsterno");
+        QTest::newRow("wrong, chiudi") << false << false;
+        QTest::newRow("right, chiudi") << true << false;
+        QTest::newRow("wrong, window manager") << false << true;
+        QTest::newRow("right, window manager") << true << true;
+    }
+    void chiudiNellaPausa() {
+        QFETCH(bool, giusta);
+        QFETCH(bool, dallEsterno);
+        Banco b(true);
+        b.s.caso.coda.append(valori(1, 17, 4, 2));
+        b.via();
+        QPointer<QWidget> vivo = b.f.get();
+        b.s.pausa.durante = [&] {
+            QVERIFY(!inChiusura());
+            if (dallEsterno)
+                b.f->windowHandle()->close();
+            else
+                clicReale(trova(b.f.get(), "CHIUDI"));
+            QVERIFY(inChiusura());
+            QVERIFY(!b.f->isVisible());
+        };
+        b.rispondi(giusta ? "17" : "16");
+        QVERIFY(!b.s.pausa.durante);
+        QCOMPARE(b.s.pausa.pause.size(), 1);
+        QCOMPARE(b.f->numeroDomanda, giusta ? 2 : 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(vivo);
     }
 
     // The series time, taken at the last Enter and rounded to whole
