@@ -30,6 +30,8 @@ constexpr Font kBarra{"Arial", 20.25, true};
 constexpr Font kBottone{"Arial", 21.75, true};
 
 constexpr double kAltoCelle = 390;
+// The answers after which the next start grades the series.
+constexpr int kLunghezzaSerie = 5;
 
 constexpr Controllo numero(const char* nome, double x) {
     return {.nome = nome, .x = x, .y = 1800, .font = kNumero, .adatta = true};
@@ -141,18 +143,20 @@ QStringList registrati() {
 
 std::vector<Controllo> disegno(const Variante& v) {
     std::vector<Controllo> t(std::begin(kDisegno), std::end(kDisegno));
-    const auto riga = [&t](const char* n) {
+    const auto riga = [&t](const char* n) -> Controllo* {
         auto it = std::find_if(t.begin(), t.end(), [n](const Controllo& r) { return qstrcmp(r.nome, n) == 0; });
         Q_ASSERT_X(it != t.end(), "disegno", n);
-        return it;
+        return it != t.end() ? &*it : nullptr;
     };
-    for (const Controllo& c : v.righeDiverse) *riga(c.nome) = c;
+    for (const Controllo& c : v.righeDiverse)
+        if (Controllo* r = riga(c.nome)) *r = c;
     for (const Spostamento& s : v.spostamenti) {
-        Controllo& c = *riga(s.nome);
-        c.x = s.x;
-        c.y = s.y;
-        if (s.l > 0) c.l = s.l;
-        if (s.a > 0) c.a = s.a;
+        Controllo* c = riga(s.nome);
+        if (!c) continue;
+        c->x = s.x;
+        c->y = s.y;
+        if (s.l > 0) c->l = s.l;
+        if (s.a > 0) c->a = s.a;
     }
     if (v.sfondoPotenze)
         for (Controllo& c : t)
@@ -246,7 +250,7 @@ void Form1::VIA_Click() {
     frame::trova(this, QStringLiteral("VIA"))->hide();
 
     // the series clock at the first press; the ranking form at the series' length
-    serie_->avvia(5);
+    serie_->avvia(kLunghezzaSerie);
 
     espressioneCorrente_ = estrazione_.estraiEsercizio(variante_.n);
     const int r = espressioneCorrente_;
