@@ -21,9 +21,12 @@ void preparaAvvio(QWidget* form) {
     frame::audio::suona(QStringLiteral("premivia"));
 }
 
-void collegaBarra(QWidget* form, frame::SerieDomande* serie) {
+void collegaBarra(QWidget* form, frame::SerieDomande* serie, std::function<void()> dopo) {
     QObject::connect(frame::trova<QAbstractButton>(form, QStringLiteral("Command3")), &QAbstractButton::clicked,
-                     serie, [serie] { serie->mostraClassifica(); });
+                     serie, [serie, dopo = std::move(dopo)] {
+                         serie->mostraClassifica();
+                         if (dopo) dopo();
+                     });
     frame::collegaChiusura(frame::trova<QAbstractButton>(form, QStringLiteral("FINE")));
 }
 

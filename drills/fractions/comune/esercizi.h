@@ -18,6 +18,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 namespace frazioni {
 
 namespace testi {
@@ -27,8 +29,9 @@ inline const QString cliccaVia = QStringLiteral("Clicca sul tasto VIA per inizia
 // The load handler's common part, after the form is registered for scaling.
 void preparaAvvio(QWidget* form);
 
-// "CLASSIFICA" shows the tallies; "FINE" ends the program in any state.
-void collegaBarra(QWidget* form, frame::SerieDomande* serie);
+// "CLASSIFICA" shows the tallies, then runs dopo (where a drill puts the
+// focus back); "FINE" ends the program in any state.
+void collegaBarra(QWidget* form, frame::SerieDomande* serie, std::function<void()> dopo = {});
 
 class Esercizi {
 public:

@@ -4,6 +4,7 @@
 
 #include "frame/modulo.h"
 #include "frame/risposte.h"
+#include "frame/serie.h"
 
 #include <QApplication>
 
@@ -71,6 +72,18 @@ void accetta(QLineEdit* c) {
 void riprova(QLineEdit* c) {
     c->clear();
     c->setFocus();
+}
+
+bool giusta(frame::SerieDomande* serie, QLineEdit* c, Esito e) {
+    if (e == Esito::Sbagliato) {
+        serie->flashsbagliato();
+        riprova(c);
+    }
+    return e == Esito::Giusto;
+}
+
+void togliFuoco(QWidget* form) {
+    if (QWidget* w = QApplication::focusWidget(); w && w->window() == form->window()) w->clearFocus();
 }
 
 }  // namespace frazioni

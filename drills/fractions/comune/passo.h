@@ -18,6 +18,7 @@
 
 namespace frame {
 class Casella;
+class SerieDomande;
 }
 
 namespace frazioni {
@@ -59,5 +60,15 @@ void accetta(QLineEdit* c);
 
 // After a wrong answer: emptied and focused again.
 void riprova(QLineEdit* c);
+
+// The common ending of a judged Enter: true only for a right answer; a
+// wrong one gets the error feedback (flashsbagliato), then the box is
+// emptied and focused again; no answer does nothing.
+//   if (!frazioni::giusta(serie, Text1, frazioni::giudicaTesto(Text1->text(), cella(...)))) return;
+bool giusta(frame::SerieDomande* serie, QLineEdit* c, Esito e);
+
+// No box is open: the focus leaves the form's buttons, so that Enter
+// cannot press one ("FINE", "CLASSIFICA").
+void togliFuoco(QWidget* form);
 
 }  // namespace frazioni
