@@ -376,16 +376,8 @@ void Form1::Txsemp_KeyPress(int i) {
 }
 
 void Form1::Text3_KeyPress() {
-    switch (frazioni::giudicaTesto(text3_->text(), QString::fromUtf8(tabella[esercizi_.esercizioCorrente].numeratore))) {
-    case Esito::Nessuno:
-        return;
-    case Esito::Sbagliato:
-        serie_->flashsbagliato();
-        frazioni::riprova(text3_);
-        return;
-    case Esito::Giusto:
-        break;
-    }
+    const QString atteso = QString::fromUtf8(tabella[esercizi_.esercizioCorrente].numeratore);
+    if (!frazioni::giusta(serie_, text3_, frazioni::giudicaTesto(text3_->text(), atteso))) return;
     frazioni::accetta(text3_);
     serie_->flashbravo();
     frame::trova<QWidget>(this, QStringLiteral("Label8"))->show();
@@ -393,17 +385,8 @@ void Form1::Text3_KeyPress() {
 }
 
 void Form1::Text4_KeyPress() {
-    switch (frazioni::giudicaTesto(text4_->text(),
-                                   QString::fromUtf8(tabella[esercizi_.esercizioCorrente].denominatore))) {
-    case Esito::Nessuno:
-        return;
-    case Esito::Sbagliato:
-        serie_->flashsbagliato();
-        frazioni::riprova(text4_);
-        return;
-    case Esito::Giusto:
-        break;
-    }
+    const QString atteso = QString::fromUtf8(tabella[esercizi_.esercizioCorrente].denominatore);
+    if (!frazioni::giusta(serie_, text4_, frazioni::giudicaTesto(text4_->text(), atteso))) return;
     frazioni::accetta(text4_);
     serie_->flashbravo();
     VIA_Click();

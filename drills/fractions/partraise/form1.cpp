@@ -15,7 +15,6 @@ using frame::Allinea;
 using frame::Controllo;
 using frame::Font;
 using frame::Tipo;
-using frazioni::Esito;
 namespace colori = frazioni::colori;
 
 namespace {
@@ -98,9 +97,7 @@ Form1::Form1()
     frazioni::suInvio(text2_, [this] { Text2_KeyPress(); });
     connect(frame::trova<QPushButton>(this, QStringLiteral("VIA")), &QPushButton::clicked, this,
             [this] { VIA_Click(); });
-    connect(frame::trova<QPushButton>(this, QStringLiteral("Command3")), &QPushButton::clicked, this,
-            [this] { Command3_Click(); });
-    frame::collegaChiusura(frame::trova<QPushButton>(this, QStringLiteral("FINE")));
+    frazioni::collegaBarra(this, serie_, [this] { dopoClassifica(); });
 
     frame::registraForm(this, {"avviso", "Command1", "Command2", "Command3", "FINE", "Frame1", "gratifica",
                                "LbCodice", "LbDomande", "LbErrori", "LbTempo", "VIA", "espressione", "LbUguale",
@@ -148,16 +145,8 @@ void Form1::VIA_Click() {
 }
 
 void Form1::Text1_KeyPress() {
-    switch (frazioni::giudicaNumero(text1_->text(), double(potenzaNumeratore_))) {
-    case Esito::Nessuno:
+    if (!frazioni::giusta(serie_, text1_, frazioni::giudicaNumero(text1_->text(), double(potenzaNumeratore_))))
         return;
-    case Esito::Sbagliato:
-        serie_->flashsbagliato();
-        frazioni::riprova(text1_);
-        return;
-    case Esito::Giusto:
-        break;
-    }
     serie_->flashbravo();
     scriviAvviso(testi::scriviDenominatore);
     text2_->show();
@@ -170,23 +159,14 @@ void Form1::Text1_KeyPress() {
 void Form1::Text2_KeyPress() {
     // judged exactly like the numerator: a decimal is never rounded into
     // a right whole answer
-    switch (frazioni::giudicaNumero(text2_->text(), double(potenzaDenominatore_))) {
-    case Esito::Nessuno:
+    if (!frazioni::giusta(serie_, text2_, frazioni::giudicaNumero(text2_->text(), double(potenzaDenominatore_))))
         return;
-    case Esito::Sbagliato:
-        serie_->flashsbagliato();
-        frazioni::riprova(text2_);
-        return;
-    case Esito::Giusto:
-        break;
-    }
     serie_->flashbravo();
     text2_->setEnabled(false);
     VIA_Click();
 }
 
-void Form1::Command3_Click() {
-    serie_->mostraClassifica();
+void Form1::dopoClassifica() {
     if (!text1_->isHidden() && text1_->isEnabled())
         text1_->setFocus();
     else if (text2_->isEnabled() && !text1_->isHidden())

@@ -33,7 +33,8 @@ public:
     void VIA_Click();
     void Text1_KeyPress();  // numerator of the power
     void Text2_KeyPress();  // denominator of the power
-    void Command3_Click();  // the tally, then the focus back to the open box
+    // After the tally of "CLASSIFICA": the focus back to the open box.
+    void dopoClassifica();
 
     frame::SerieDomande* serie() const { return serie_; }
     const Potenza& potenza() const { return potenza_; }

@@ -15,7 +15,6 @@ using frame::Allinea;
 using frame::Controllo;
 using frame::Font;
 using frame::Tipo;
-using frazioni::Esito;
 namespace colori = frazioni::colori;
 
 namespace {
@@ -208,18 +207,9 @@ void Form1::VIA_Click() {
 }
 
 bool Form1::giudica(frame::Casella* c, int colonna) {
-    switch (frazioni::giudicaTesto(c->text(), soluzione(colonna))) {
-    case Esito::Nessuno:
-        return false;
-    case Esito::Sbagliato:
-        serie_->flashsbagliato();
-        frazioni::riprova(c);
-        return false;
-    case Esito::Giusto:
-        frazioni::accetta(c);
-        return true;
-    }
-    return false;
+    if (!frazioni::giusta(serie_, c, frazioni::giudicaTesto(c->text(), soluzione(colonna)))) return false;
+    frazioni::accetta(c);
+    return true;
 }
 
 void Form1::Text1_KeyPress() {

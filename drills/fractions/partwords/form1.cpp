@@ -6,6 +6,7 @@
 #include "comune/cliccabile.h"
 #include "comune/disegno.h"
 #include "comune/frazione.h"
+#include "comune/passo.h"
 
 #include "frame/estrazione.h"
 #include "frame/ridimschermo.h"
@@ -98,6 +99,8 @@ void Form1::VIA_Click() {
     esercizi_.azzeratutto();
     for (const char* n : {"Label1", "Label2", "Label3", "espressione", "VIA"})
         frame::trova(this, QLatin1String(n))->hide();
+    // no box to type in: Enter must not press "FINE" or "CLASSIFICA"
+    frazioni::togliFuoco(this);
     esercizi_.avviaSerie(5);
 
     // the row may repeat; the types come three different at a time

@@ -234,14 +234,10 @@ void Form1::Command1_Click() {
 
 void Form1::Text1_KeyPress() {
     const Divisione d = giudicaDivisore(text1_->text(), numeratoreCorrente_, denominatoreCorrente_);
-    if (d.esito == Esito::Nessuno) return;
     // the tables reach lowest terms within the four display rows, so a
     // divisor always has its row and the fraction judged is the one shown
-    if (d.esito == Esito::Sbagliato || passoDivisione_ > 4) {
-        serie_->flashsbagliato();
-        frazioni::riprova(text1_);
-        return;
-    }
+    const Esito e = d.esito == Esito::Giusto && passoDivisione_ > 4 ? Esito::Sbagliato : d.esito;
+    if (!frazioni::giusta(serie_, text1_, e)) return;
     numeratoreCorrente_ /= d.divisore;
     denominatoreCorrente_ /= d.divisore;
     serie_->flashbravo();
@@ -264,18 +260,10 @@ void Form1::Text1_KeyPress() {
 
 void Form1::numfinale_KeyPress() {
     auto* numfinale = frame::trova<frame::Casella>(this, QStringLiteral("numfinale"));
-    switch (frazioni::giudicaNumero(numfinale->text(), double(numeratoreAtteso_))) {
-    case Esito::Nessuno:
+    if (!frazioni::giusta(serie_, numfinale, frazioni::giudicaNumero(numfinale->text(), double(numeratoreAtteso_))))
         return;
-    case Esito::Sbagliato:
-        serie_->flashsbagliato();
-        frazioni::riprova(numfinale);
-        return;
-    case Esito::Giusto:
-        serie_->flashbravo();
-        VIA_Click();
-        return;
-    }
+    serie_->flashbravo();
+    VIA_Click();
 }
 
 }  // namespace riduzione
