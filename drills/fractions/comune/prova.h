@@ -81,19 +81,15 @@ struct Banco {
     }
     void clic(const QString& nome) { clic(w(nome)); }
 
-    // Types into the box that has the focus, which must be box, then Enter.
+    // Types into the box that has the form's focus, which must be box,
+    // then Enter. (Back from a modal form, or shown full screen, the
+    // offscreen window may stay inactive; a window manager would give the
+    // focus back to the form's focus widget.)
     [[nodiscard]] bool rispondi(const QString& box, const QString& t) {
         auto* c = frame::trova<QLineEdit>(f.get(), box);
-        // back from a modal form, the window takes the focus again (as a
-        // window manager gives it back)
-        if (QApplication::activeWindow() != f.get()) {
-            f->activateWindow();
-            if (!QTest::qWaitForWindowActive(f.get())) return false;
-        }
-        if (QApplication::focusWidget() != c) {
-            qWarning("focus on %s, not on %s",
-                     QApplication::focusWidget() ? qPrintable(QApplication::focusWidget()->objectName()) : "nothing",
-                     qPrintable(box));
+        QWidget* fuoco = QApplication::activeWindow() == f.get() ? QApplication::focusWidget() : f->focusWidget();
+        if (fuoco != c) {
+            qWarning("focus on %s, not on %s", fuoco ? qPrintable(fuoco->objectName()) : "nothing", qPrintable(box));
             return false;
         }
         s.orologio.avanza(2);

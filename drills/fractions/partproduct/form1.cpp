@@ -36,6 +36,12 @@ constexpr Controllo operatore(const char* nome, const char* testo, double x, dou
 constexpr Controllo barra(const char* nome, const char* padre, double x, double y) {
     return {.nome = nome, .padre = padre, .testo = "___", .x = x, .y = y, .font = k36g, .adatta = true};
 }
+// An "=" the design leaves beyond its frame's right edge: never seen, so
+// hidden, lest a wide screen show a sliver of it at the edge.
+constexpr Controllo fuori(Controllo c) {
+    c.visibile = false;
+    return c;
+}
 constexpr Controllo uguale(const char* nome, const char* padre, double x, double y) {
     return {.nome = nome, .padre = padre, .testo = "=", .x = x, .y = y, .font = k36g, .adatta = true};
 }
@@ -144,7 +150,7 @@ const Controllo kForm1[] = {
     {.nome = "Label8", .padre = "Frame4", .testo = "____", .x = 690, .y = 450, .font = k36g, .adatta = true},
     risultato("Text3", "Frame4", 810, 330, 1290),
     risultato("Text4", "Frame4", 855, 1305, 1245),
-    uguale("Label10", "Frame4", 8460, 960),
+    fuori(uguale("Label10", "Frame4", 8460, 960)),
 
     // never shown in this drill
     cornice("Frame3", "Calcolo del numeratore", 6030, 5940, 3195, 2130),
@@ -153,7 +159,7 @@ const Controllo kForm1[] = {
     {.nome = "Label6", .padre = "Frame3", .testo = "Label6", .x = 480, .y = 1290, .font = k36g,
      .allinea = Allinea::Centro, .adatta = true},
     risultato("Text2", "Frame3", 1170, 330, 885),
-    uguale("Label3", "Frame3", 8460, 960),
+    fuori(uguale("Label3", "Frame3", 8460, 960)),
     frazioni::pulsanteOK(7200, 7245),
     frazioni::pulsanteCancella(9555, 7185),
 };

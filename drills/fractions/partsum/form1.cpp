@@ -34,6 +34,12 @@ constexpr Controllo operatore(const char* nome, double x, double y) {
 constexpr Controllo barra(const char* nome, const char* padre, const char* testo, double x, double y) {
     return {.nome = nome, .padre = padre, .testo = testo, .x = x, .y = y, .font = k36g, .adatta = true};
 }
+// An "=" the design leaves beyond its frame's right edge: never seen, so
+// hidden, lest a wide screen show a sliver of it at the edge.
+constexpr Controllo fuori(Controllo c) {
+    c.visibile = false;
+    return c;
+}
 constexpr Controllo uguale(const char* nome, const char* padre, double x, double y) {
     return {.nome = nome, .padre = padre, .testo = "=", .x = x, .y = y, .l = 420, .a = 840, .font = k36g,
             .adatta = true};
@@ -100,10 +106,12 @@ const Controllo kForm1[] = {
      .a = 2130, .font = kCornice, .sfondo = colori::form, .bordo = true},
     barra("Label5", "Frame3", "___", 1035, 450),
     casella("Text2", "Frame3", 1170, 330),
+    // the denominator keeps its design width, so it stays centred under
+    // the bar whatever its digits
     {.nome = "Label6", .padre = "Frame3", .testo = "Label6", .x = 480, .y = 1290, .l = 2295, .a = 840,
-     .font = k36g, .allinea = Allinea::Centro, .adatta = true},
+     .font = k36g, .allinea = Allinea::Centro},
     uguale("Label4", "Frame3", 60, 810),
-    uguale("Label3", "Frame3", 8460, 960),
+    fuori(uguale("Label3", "Frame3", 8460, 960)),
 
     // the result in lowest terms: a frame without border shows no caption
     {.nome = "Frame4", .tipo = Tipo::Cornice, .x = 3345, .y = 5940, .l = 3570, .a = 2130, .font = kCornice,
@@ -112,7 +120,7 @@ const Controllo kForm1[] = {
     casella("Text3", "Frame4", 855, 330),
     casella("Text4", "Frame4", 870, 1335),
     uguale("Label9", "Frame4", 60, 810),
-    uguale("Label10", "Frame4", 8460, 960),
+    fuori(uguale("Label10", "Frame4", 8460, 960)),
 
     frazioni::pulsanteOK(7200, 7245),
     frazioni::pulsanteCancella(9555, 7185),

@@ -7,6 +7,10 @@
 
 #include "comune/prova.h"
 
+#include "frame/clic.h"
+
+#include <QPointer>
+
 #include <numeric>
 
 using namespace frame;
@@ -157,6 +161,43 @@ private slots:
         QCOMPARE(b.f->esercizi().esercizioCorrente, 3);
         QCOMPARE(b.domande(), 0);
         QCOMPARE(b.s.lettore.nomi().count(QStringLiteral("sbagliato1")), 0);
+    }
+
+    // "FINE" or a close from the window manager inside the praise that
+    // ends an exercise: the program ends, the form outlives its handler,
+    // and no ranking form opens.
+    void chiudiNellaPausa_data() {
+        QTest::addColumn<bool>("dallEsterno");
+        QTest::newRow("FINE") << false;
+        QTest::newRow("window manager") << true;
+    }
+    void chiudiNellaPausa() {
+        QFETCH(bool, dallEsterno);
+        Banco<Form1> b;
+        mostraPienoSchermo(b.f.get());
+        QVERIFY(QTest::qWaitForWindowExposed(b.f.get()));
+        poni(b, 0, false);
+        b.clic("VIA");
+        QVERIFY(b.rispondi("Text1", "30"));
+        for (int k = 1; k <= 5; ++k) QVERIFY(b.rispondi(QStringLiteral("Nx_%1").arg(k), cella(0, k)));
+        QPointer<QWidget> vivo = b.f.get();
+        b.s.pausa.durante = [&] {
+            QVERIFY(!inChiusura());
+            if (dallEsterno)
+                b.f->windowHandle()->close();
+            else
+                clicReale(b.w("FINE"));
+            QVERIFY(inChiusura());
+        };
+        bool classifica = false;
+        QTimer::singleShot(0, [&] { classifica = QApplication::activeModalWidget(); });
+        QVERIFY(b.rispondi("Text2", "13"));
+        QVERIFY(!b.s.pausa.durante);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(vivo);
+        QCoreApplication::processEvents();
+        QVERIFY(!classifica);
+        QCOMPARE(b.f->serie()->m.contaGiudizi, (std::array<qint32, 5>{}));
     }
 };
 
