@@ -17,6 +17,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 
@@ -70,8 +71,11 @@ struct Banco {
     bool visibile(const QString& nome) const { return w(nome)->isVisibleTo(f.get()); }
     int domande() const { return f->serie()->m.domande; }
     int errori() const { return f->serie()->m.errori; }
-    // Wrong answers shown so far: each tints the form for its pause.
-    int sbagliati() const { return int(s.lettore.nomi().count(QStringLiteral("sbagliato1"))); }
+    // The sounds played so far, by name.
+    QSet<QString> suoni() const {
+        const QStringList n = s.lettore.nomi();
+        return {n.begin(), n.end()};
+    }
 
     // A click through the window at the control's centre, as the mouse
     // gives it: a control laid over it takes it first.

@@ -6,6 +6,7 @@
 #include "testi.h"
 
 #include "comune/prova.h"
+#include "prova/banco.h"
 
 #include "frame/unita.h"
 
@@ -172,6 +173,8 @@ private slots:
         // row 15 is all "*" and ":": "*" lowered, ":" back at its place
         QCOMPARE(b.w("dati_2")->y(), px(2060));
         QCOMPARE(b.w("dati_5")->y(), px(1890));
+        QVERIFY(b.suoni().contains("sbagliato1") && b.suoni().contains("esatto"));
+        QCOMPARE(motore::prova::suoniMancanti(b.suoni()), QString());
     }
 
     // The values after cancelling depend on the terms picked alone; row 1

@@ -5,6 +5,7 @@
 #include "testi.h"
 
 #include "comune/prova.h"
+#include "prova/banco.h"
 
 #include <QSet>
 
@@ -135,6 +136,8 @@ private slots:
         QCOMPARE(b.errori(), 0);
         QCOMPARE(b.testo("LbDomande"), QStringLiteral("0"));
         QCOMPARE(b.f->potenzaDenominatore(), 4);
+        QVERIFY(b.suoni().contains("sbagliato1") && b.suoni().contains("premivia"));
+        QCOMPARE(motore::prova::suoniMancanti(b.suoni()), QString());
     }
 };
 

@@ -6,6 +6,7 @@
 #include "testi.h"
 
 #include "comune/prova.h"
+#include "prova/banco.h"
 
 #include "frame/clic.h"
 
@@ -130,6 +131,8 @@ private slots:
         QCOMPARE(b.testo("dati_3"), QStringLiteral("3"));
         QCOMPARE(b.testo("dati_4"), QString());
         QVERIFY(!b.visibile("linea_1") && b.visibile("linea_0") && b.visibile("linea_2"));
+        QVERIFY(b.suoni().contains("sbagliato1") && b.suoni().contains("premivia"));
+        QCOMPARE(motore::prova::suoniMancanti(b.suoni()), QString());
     }
 
     // Where an exercise ends: after the numerator of the result when it is

@@ -6,6 +6,7 @@
 #include "testi.h"
 
 #include "comune/prova.h"
+#include "prova/banco.h"
 
 using namespace frame;
 using frazioni::prova::Banco;
@@ -108,6 +109,8 @@ private slots:
         poni(b, 19, {2});
         b.clic("Label3");
         QCOMPARE(b.testo("avviso"), partwords::testi::cliccaDenominatore);
+        QVERIFY(b.suoni().contains("sbagliato1") && b.suoni().contains("premivia"));
+        QCOMPARE(motore::prova::suoniMancanti(b.suoni()), QString());
     }
 };
 

@@ -10,6 +10,7 @@
 #include "testi.h"
 
 #include "comune/prova.h"
+#include "prova/banco.h"
 
 #include <numeric>
 
@@ -168,6 +169,8 @@ private slots:
         QVERIFY(!b.visibile("numfinale") && b.visibile("Command1"));
         QCOMPARE(frazioni::prova::sfondo(b.w("avviso")), 0xC0FFFFu);
         QVERIFY(fine->isEnabled());
+        QVERIFY(b.suoni().contains("sbagliato1") && b.suoni().contains("premivia"));
+        QCOMPARE(motore::prova::suoniMancanti(b.suoni()), QString());
     }
 
     // partshrink: reducing step by step to the last display row, and a
