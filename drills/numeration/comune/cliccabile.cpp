@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QWidget>
 
 namespace numerazione {
@@ -32,6 +33,9 @@ private:
 }  // namespace
 
 void cliccabile(QWidget* etichetta, std::function<void()> clic) {
+    QPalette p = etichetta->palette();
+    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
+    etichetta->setPalette(p);
     etichetta->installEventFilter(new Clic(etichetta, std::move(clic)));
 }
 

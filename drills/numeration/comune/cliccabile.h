@@ -1,7 +1,8 @@
 #pragma once
 // A label that answers clicks: the click runs when the left button is
 // released over the label and the label is enabled. A disabled label
-// ignores clicks; during a pause the frame drops them before they arrive.
+// shows its text greyed and ignores clicks; during a pause the frame drops
+// clicks before they arrive.
 
 #include <functional>
 

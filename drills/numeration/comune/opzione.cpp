@@ -4,10 +4,20 @@
 
 namespace numerazione {
 
+namespace {
+// The whole place of the option answers a click, not only its circle and text.
+class Opzione : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+protected:
+    bool hitButton(const QPoint& p) const override { return rect().contains(p); }
+};
+}  // namespace
+
 void costruisciOpzioni(QWidget* form, std::span<const frame::Controllo> righe) {
     for (const frame::Controllo& c : righe) {
         QWidget* padre = c.padre ? frame::trova(form, QString::fromUtf8(c.padre)) : form;
-        auto* o = new QRadioButton(QString::fromUtf8(c.testo), padre);
+        auto* o = new Opzione(QString::fromUtf8(c.testo), padre);
         o->setObjectName(QString::fromUtf8(c.nome));
         const QRectF g(c.x, c.y, c.l, c.a);
         // the design place and size the scaling registry reads
