@@ -17,7 +17,10 @@ QString fileSuono(const QString& nome) {
     return cartella + QStringLiteral("/suoni/") + nome + QStringLiteral(".wav");
 }
 
-void suona(const QString& nome) { servizi().lettore->suona(fileSuono(nome), false); }
+void suona(const QString& nome) {
+    if (inChiusura()) return;
+    servizi().lettore->suona(fileSuono(nome), false);
+}
 
 void suonaPremio(const QString& parola) {
     if (parola == QLatin1String("esatto")) {
@@ -29,6 +32,7 @@ void suonaPremio(const QString& parola) {
 }
 
 void suonaModo(const QString& nome, int modo) {
+    if (inChiusura()) return;
     servizi().lettore->suona(fileSuono(nome), modo == 2);
 }
 

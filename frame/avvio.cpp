@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QStyleFactory>
 
+#include <memory>
+
 namespace frame {
 
 void preparaApplicazione() {
@@ -17,10 +19,13 @@ void preparaApplicazione() {
 int esegui(int argc, char** argv, const std::function<QWidget*()>& crea) {
     QApplication app(argc, argv);
     preparaApplicazione();
-    QWidget* form = crea();
-    form->setAttribute(Qt::WA_DeleteOnClose);
-    mostraPienoSchermo(form);
-    return app.exec();
+    // The form lives until the event loop has ended: it may be closed
+    // inside a pause, with one of its handlers still running.
+    std::unique_ptr<QWidget> form(crea());
+    mostraPienoSchermo(form.get());
+    const int esito = app.exec();
+    form.reset();
+    return esito;
 }
 
 }  // namespace frame

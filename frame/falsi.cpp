@@ -38,12 +38,16 @@ bool MessaggiFinti::conferma(QWidget*, const QString&, const QString& testo) {
 }
 
 ServiziFinti::ServiziFinti() {
+    segnaChiusura(false);
     lettore.orologio = &orologio;
     QDir(cartella.path()).mkpath(QStringLiteral("programma/suoni"));
     installa({&orologio, &caso, &pausa, &lettore, &messaggi, &avviatore, &schermo, programma(), primati()});
 }
 
-ServiziFinti::~ServiziFinti() { ripristinaReali(); }
+ServiziFinti::~ServiziFinti() {
+    ripristinaReali();
+    segnaChiusura(false);
+}
 
 QString ServiziFinti::programma() const { return cartella.filePath(QStringLiteral("programma")); }
 QString ServiziFinti::primati() const { return cartella.filePath(QStringLiteral("A")); }

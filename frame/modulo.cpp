@@ -1,5 +1,6 @@
 #include "modulo.h"
 
+#include "piattaforma.h"
 #include "ridimschermo.h"
 #include "unita.h"
 
@@ -15,6 +16,7 @@ namespace frame {
 namespace {
 const char* const kTwips = "palestraTwips";
 const char* const kPunti = "palestraPunti";
+const char* const kTinta = "palestraTinta";
 
 Qt::Alignment allineamento(Allinea a, bool centroVerticale) {
     Qt::Alignment v = centroVerticale ? Qt::AlignVCenter : Qt::AlignTop;
@@ -62,6 +64,45 @@ void Pulsante::keyPressEvent(QKeyEvent* e) {
         return;
     }
     QPushButton::keyPressEvent(e);
+}
+
+bool Pulsante::tinta() const { return property(kTinta).toBool(); }
+
+void Pulsante::disegnaTinta(QPainter& p) const {
+    const QRect r = rect();
+    p.fillRect(r, palette().color(QPalette::Button));
+    // a raised edge, sunken while pressed
+    const bool giu = isDown() || isChecked();
+    const QColor chiaro = giu ? QColor(64, 64, 64) : QColor(255, 255, 255);
+    const QColor scuro = giu ? QColor(255, 255, 255) : QColor(64, 64, 64);
+    const QColor medio = giu ? QColor(255, 255, 255) : QColor(128, 128, 128);
+    p.setPen(chiaro);
+    p.drawLine(r.topLeft(), r.topRight() - QPoint(1, 0));
+    p.drawLine(r.topLeft(), r.bottomLeft() - QPoint(0, 1));
+    p.setPen(scuro);
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+    p.setPen(medio);
+    p.drawLine(r.bottomLeft() + QPoint(1, -1), r.bottomRight() + QPoint(-1, -1));
+    p.drawLine(r.topRight() + QPoint(-1, 1), r.bottomRight() + QPoint(-1, -1));
+    if (hasFocus()) {
+        QPen punti(palette().color(QPalette::ButtonText), 1, Qt::DotLine);
+        p.setPen(punti);
+        p.drawRect(r.adjusted(4, 4, -5, -5));
+    }
+}
+
+void Pulsante::paintEvent(QPaintEvent* e) {
+    if (!tinta()) {
+        QPushButton::paintEvent(e);
+        return;
+    }
+    QPainter p(this);
+    disegnaTinta(p);
+    p.setFont(font());
+    p.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : QColor(128, 128, 128));
+    const int spinta = isDown() ? 1 : 0;
+    p.drawText(rect().translated(spinta, spinta), Qt::AlignCenter, text());
 }
 
 void Casella::keyPressEvent(QKeyEvent* e) {
@@ -165,6 +206,7 @@ void impostaSfondo(QWidget* w, quint32 v) {
     // buttons and boxes on it
     p.setColor(QPalette::Window, c);
     if (qobject_cast<QAbstractButton*>(w)) p.setColor(QPalette::Button, c);
+    if (qobject_cast<Pulsante*>(w)) w->setProperty(kTinta, true);
     if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractScrollArea*>(w)) p.setColor(QPalette::Base, c);
     w->setPalette(p);
     w->setAutoFillBackground(true);
@@ -287,13 +329,52 @@ std::optional<double> carattereDesign(const QWidget* w) {
     return v.toDouble();
 }
 
+namespace {
+
+// A line of a sorted list: by the alphabet, then by code point.
+class Voce : public QListWidgetItem {
+public:
+    using QListWidgetItem::QListWidgetItem;
+    bool operator<(const QListWidgetItem& altra) const override {
+        const int c = text().compare(altra.text(), Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : text() < altra.text();
+    }
+};
+
+const char* const kPrincipale = "palestraPrincipale";
+
+// Ends the program when its main form is closed.
+class ChiusuraEsterna : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Close && o->property(kPrincipale).toBool() && !inChiusura()) chiudiProgramma();
+        return false;
+    }
+};
+
+}  // namespace
+
+void aggiungiVoci(QListWidget* lista, const QStringList& righe) {
+    for (const QString& r : righe) lista->addItem(new Voce(r));
+}
+
 void mostraPienoSchermo(QWidget* form) {
+    if (!form->property(kPrincipale).isValid()) form->installEventFilter(new ChiusuraEsterna(form));
+    form->setProperty(kPrincipale, true);
     form->setWindowFlag(Qt::FramelessWindowHint, true);
     form->move(0, 0);
     form->showFullScreen();
 }
 
+void passaPienoSchermo(QWidget* da, QWidget* a) {
+    mostraPienoSchermo(a);
+    da->setProperty(kPrincipale, false);
+    da->close();
+}
+
 void chiudiProgramma() {
+    segnaChiusura();
     QApplication::closeAllWindows();
     QCoreApplication::quit();
 }

@@ -63,13 +63,19 @@ private:
     bool adatta_ = false;
 };
 
-// A command button: Enter presses it when it has the focus.
+// A command button: Enter presses it when it has the focus. One given a
+// back colour (impostaSfondo) is drawn flat in that colour with a raised
+// edge, as the design's coloured buttons are.
 class Pulsante : public QPushButton {
     Q_OBJECT
 public:
     using QPushButton::QPushButton;
+    bool tinta() const;
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    // The flat coloured panel with its edge and focus mark.
+    void disegnaTinta(QPainter& p) const;
 };
 
 // A text box. tastoPremuto gets the character code of each key (13 for
@@ -152,10 +158,22 @@ T* trova(const QObject* form, const QString& nome) {
 QRectF geometriaDesign(const QWidget* w);
 std::optional<double> carattereDesign(const QWidget* w);
 
+// Adds lines to a sorted list, in the order of the alphabet whatever the
+// letter case ("bruno" before "Carla").
+void aggiungiVoci(QListWidget* lista, const QStringList& righe);
+
 // Shows a main form: full screen, at the top left corner, no title bar.
+// Closing it (the window manager, the session ending) ends the program,
+// as its close button does.
 void mostraPienoSchermo(QWidget* form);
 
-// Ends the program at once (every close button).
+// Hands over from one main form to the next (a start-up page to the
+// drill): a shows, da closes, and the program goes on.
+void passaPienoSchermo(QWidget* da, QWidget* a);
+
+// Ends the program at once (every close button): every window closes and
+// the event loops end; a handler still running returns without waiting
+// again (inChiusura). No form is deleted here.
 void chiudiProgramma();
 
 }  // namespace frame

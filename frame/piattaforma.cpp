@@ -171,7 +171,17 @@ void installa(const Servizi& s) {
 
 void ripristinaReali() { attuali = nullptr; }
 
-void pausa(double secondi, bool lasciaEventi) { servizi().pausa->attendi(secondi, lasciaEventi); }
+void pausa(double secondi, bool lasciaEventi) {
+    if (inChiusura()) return;
+    servizi().pausa->attendi(secondi, lasciaEventi);
+}
+
+namespace {
+bool chiusura = false;
+}  // namespace
+
+bool inChiusura() { return chiusura; }
+void segnaChiusura(bool c) { chiusura = c; }
 
 QString cartellaProgramma() {
     const QString& c = servizi().cartellaProgramma;
@@ -216,6 +226,10 @@ namespace {
 class Scarta : public QObject {
 public:
     bool eventFilter(QObject* o, QEvent* e) override {
+        // A window hands its input on to the widget it is meant for, and
+        // the filter judges it there: a click on a close button is not
+        // lost at the window.
+        if (!o->isWidgetType()) return false;
         switch (e->type()) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease:

@@ -96,6 +96,12 @@ double durataWav(const QString& file);
 // Marks a widget (a close button) that keeps working during pauses.
 void sempreAttivo(QWidget* w);
 
+// The program is ending (its close button, or its main window closed
+// from outside): pauses, sounds and the ranking form return at once, so
+// a handler that was waiting runs to its end without waiting again.
+bool inChiusura();
+void segnaChiusura(bool chiusura = true);
+
 // Drops every key and click meant for the program while it lives, except
 // for widgets marked sempreAttivo; puts the focus back when it ends.
 class FiltroPausa {

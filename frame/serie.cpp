@@ -94,6 +94,7 @@ void SerieDomande::mostraClassifica() {
 }
 
 void SerieDomande::apriClassifica() {
+    if (inChiusura()) return;
     Classificaform f(m, varianti, form_);
     if (varianti.altoClassifica) f.move(f.x(), px(*varianti.altoClassifica));
     f.exec();

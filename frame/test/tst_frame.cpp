@@ -3,6 +3,7 @@
 
 #include "frame/audio.h"
 #include "frame/avvio.h"
+#include "frame/clic.h"
 #include "frame/estrazione.h"
 #include "frame/falsi.h"
 #include "frame/modulo.h"
@@ -57,6 +58,7 @@ public:
             return true;
         };
         connect(trova<QPushButton>(this, "VIA"), &QPushButton::clicked, this, [this] {
+            ++avvii;
             serie->avvia(5);
             testo->setFocus();
         });
@@ -67,6 +69,7 @@ public:
     SerieDomande* serie;
     Casella* testo;
     int giudicate = 0;
+    int avvii = 0;
 };
 
 // Runs fn on the ranking form once it is shown, then presses PROSEGUI.
@@ -326,6 +329,82 @@ private slots:
         QCOMPARE(testoDi(&f, "LbDomande"), QStringLiteral("0"));
         QCOMPARE(testoDi(&f, "LbErrori"), QStringLiteral("0"));
         QCOMPARE(f.serie->m.inizioSerie, s.orologio.t);
+    }
+
+    // Real input inside the feedback pauses reaches the window first: the
+    // close button ends the program at the first click, while a click on
+    // VIA and a key for the answer box are dropped.
+    void chiudiNellaPausa_data() {
+        QTest::addColumn<QString>("risposta");
+        QTest::newRow("wrong") << "4";
+        QTest::newRow("right") << "5";
+    }
+    void chiudiNellaPausa() {
+        QFETCH(QString, risposta);
+        ServiziFinti s;
+        FormProva f;
+        mostraPienoSchermo(&f);
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        clicReale(trova<QPushButton>(&f, "VIA"));
+        QCOMPARE(f.avvii, 1);
+        s.pausa.durante = [&] {
+            clicReale(trova<QPushButton>(&f, "VIA"));
+            f.testo->setText("5");
+            tastoReale(&f, Qt::Key_Return);
+            QCOMPARE(f.avvii, 1);
+            QCOMPARE(f.giudicate, 1);
+            QVERIFY(!inChiusura());
+            clicReale(trova<QPushButton>(&f, "FINE"));
+            QVERIFY(inChiusura());
+            QVERIFY(!f.isVisible());
+        };
+        rispondi(f, risposta);
+        QVERIFY(!s.pausa.durante);
+        // the handler ran to its end on the live form, with no sound or
+        // pause after the close
+        QCOMPARE(s.pausa.pause.size(), 1);
+        QCOMPARE(f.serie->m.domande, 1);
+        rispondi(f, "5");
+        QCOMPARE(s.pausa.pause.size(), 1);
+        QCOMPARE(s.lettore.suonati.size(), 1);
+    }
+
+    // Closing the main window from outside (the window manager) inside a
+    // pause ends the program; the form is not deleted under its handler,
+    // and no ranking form opens afterwards.
+    void chiusuraEsternaNellaPausa() {
+        ServiziFinti s;
+        FormProva f;
+        mostraPienoSchermo(&f);
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        clicReale(trova<QPushButton>(&f, "VIA"));
+        for (int i = 0; i < 4; ++i) rispondi(f, "5");
+        QPointer<QWidget> vivo = &f;
+        s.pausa.durante = [&] { QVERIFY(f.windowHandle()->close()); };
+        rispondi(f, "5");
+        QVERIFY(inChiusura());
+        QVERIFY(!f.isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(vivo);
+        QCOMPARE(f.serie->m.domande, 5);
+        // the series is over, but the closed program grades nothing
+        clicReale(trova<QPushButton>(&f, "VIA"));
+        QCOMPARE(f.serie->m.contaGiudizi[0], 0);
+    }
+
+    // A start-up form handing over to the drill's form does not end the
+    // program; closing the drill's form does.
+    void passaggioDiForm() {
+        ServiziFinti s;
+        FormProva avvio, f;
+        mostraPienoSchermo(&avvio);
+        QVERIFY(QTest::qWaitForWindowExposed(&avvio));
+        passaPienoSchermo(&avvio, &f);
+        QVERIFY(!avvio.isVisible());
+        QVERIFY(f.isVisible());
+        QVERIFY(!inChiusura());
+        f.close();
+        QVERIFY(inChiusura());
     }
 
     void pausaDiDueSecondi() {

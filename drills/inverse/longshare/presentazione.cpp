@@ -55,8 +55,7 @@ void presentazione::termina() {
     // a feedback pause, with its handlers still running.
     connect(qApp, &QCoreApplication::aboutToQuit, p, &QObject::deleteLater);
     aperto_ = p;
-    frame::mostraPienoSchermo(p);
-    close();
+    frame::passaPienoSchermo(this, p);
 }
 
 }  // namespace longshare

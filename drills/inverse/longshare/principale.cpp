@@ -147,7 +147,7 @@ const Controllo kPrincipale[] = {
 
     {.nome = "AVVISO", .x = 240, .y = 780, .l = 1395, .a = 435, .font = kPulsante, .testoColore = colori::rosso,
      .adatta = true},
-    {.nome = "gratificazione", .x = 3150, .y = -105, .l = 225, .a = 840, .font = {"Arial", 36, true},
+    {.nome = "gratificazione", .x = 3150, .y = 0, .l = 225, .a = 840, .font = {"Arial", 36, true},
      .testoColore = colori::magenta, .allinea = Allinea::Centro, .adatta = true},
     {.nome = "VIA", .tipo = Tipo::Pulsante, .testo = "VIA", .x = 90, .y = 0, .l = 1545, .a = 750, .font = kPulsante},
     {.nome = "FINE", .tipo = Tipo::Pulsante, .testo = "FINE", .x = 8505, .y = -45, .l = 2235, .a = 750,
@@ -297,6 +297,9 @@ void principale::VIA_Click() {
     avviso(testi::avvisoCifre);
     voce_.suona(suoni::cifreDivise);
     fase_ = 1;
+    // the first digit button takes the focus before VIA hides, so the
+    // focus never passes on to FINE
+    q_[1]->setFocus();
     via_->setVisible(false);
     fatto_->setEnabled(true);
 }

@@ -10,7 +10,10 @@ void PulsanteACapo::paintEvent(QPaintEvent*) {
     QStyleOptionButton o;
     initStyleOption(&o);
     o.text.clear();
-    p.drawControl(QStyle::CE_PushButton, o);
+    if (tinta())
+        disegnaTinta(p);
+    else
+        p.drawControl(QStyle::CE_PushButton, o);
     p.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : QColor(128, 128, 128));
     p.setFont(font());
     const int m = style()->pixelMetric(QStyle::PM_ButtonMargin, &o, this) / 2 + 1;

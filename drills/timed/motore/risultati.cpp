@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QLockFile>
 #include <QSaveFile>
 
 namespace motore {
@@ -88,6 +89,31 @@ std::optional<QByteArray> contenuto(const QString& file) {
 
 QString filePrimati(const QString& titolo) { return QDir(frame::cartellaPrimati()).filePath(titolo); }
 
+int attesaBlocco = 3000;
+
+bool sottoBlocco(const QString& file, const std::function<bool()>& lavoro) {
+    if (!QDir().mkpath(QFileInfo(file).absolutePath())) return false;
+    QLockFile blocco(file + QStringLiteral(".lock"));
+    // a lock left by a program that died is taken over
+    blocco.setStaleLockTime(10000);
+    if (!blocco.tryLock(attesaBlocco)) return false;
+    return lavoro();
+}
+
+std::optional<QStringList> aggiungiPrimato(const QString& file, const QString& riga) {
+    QByteArray dopo;
+    const bool ok = sottoBlocco(file, [&] {
+        const std::optional<QByteArray> prima = contenuto(file);
+        if (!prima) return false;
+        dopo = *prima;
+        if (!dopo.isEmpty() && !dopo.endsWith('\n')) dopo += "\r\n";
+        dopo += riga.toUtf8() + "\r\n";
+        return scriviTutto(file, dopo);
+    });
+    if (!ok) return std::nullopt;
+    return righeDi(dopo);
+}
+
 QString rigaPrimato(qint32 punteggio, const QDate& data, const QString& nome) {
     const QString s = QString::number(static_cast<qint16>(punteggio));
     const QString chiave = s.size() == 1 ? QStringLiteral("0") + s : s.left(2);
@@ -130,7 +156,7 @@ FrmRisultati::FrmRisultati(std::function<QString()> titolo, std::function<qint32
 void FrmRisultati::elenca(const QStringList& righe) {
     auto* l = trova<QListWidget>(this, QStringLiteral("List1"));
     l->clear();
-    l->addItems(righe);
+    frame::aggiungiVoci(l, righe);
 }
 
 void FrmRisultati::Command1_Click() {
@@ -140,21 +166,14 @@ void FrmRisultati::Command1_Click() {
     stato->setText(testiRisultati::registrazione);
     stato->repaint();
 
-    const QString file = filePrimati(titolo_());
     const QString riga = rigaPrimato(primato_(), frame::servizi().orologio->oggi(),
                                      trova<QLineEdit>(this, QStringLiteral("Text1"))->text());
-    const std::optional<QByteArray> prima = contenuto(file);
-    QByteArray dopo;
-    if (prima) {
-        dopo = *prima;
-        if (!dopo.isEmpty() && !dopo.endsWith('\n')) dopo += "\r\n";
-        dopo += riga.toUtf8() + "\r\n";
-    }
-    if (!prima || !scriviTutto(file, dopo)) {
+    const std::optional<QStringList> righe = aggiungiPrimato(filePrimati(titolo_()), riga);
+    if (!righe) {
         stato->setText(testiRisultati::nonRegistrato);
         return;
     }
-    elenca(righeDi(dopo));
+    elenca(*righe);
     comando->setEnabled(false);
     stato->setText(QString());
 }
@@ -167,7 +186,8 @@ void FrmRisultati::Command2_Click() {
 void FrmRisultati::Command3_Click() {
     if (!frame::servizi().messaggi->conferma(this, titoloProgramma(), testiRisultati::avvisoCancella)) return;
     auto* stato = trova<frame::Etichetta>(this, QStringLiteral("Label2"));
-    if (!scriviTutto(filePrimati(titolo_()), QByteArray())) {
+    const QString file = filePrimati(titolo_());
+    if (!sottoBlocco(file, [&] { return scriviTutto(file, QByteArray()); })) {
         stato->setText(testiRisultati::nonCancellato);
         return;
     }

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QListWidget;
@@ -37,6 +38,17 @@ QString rigaPrimato(qint32 punteggio, const QDate& data, const QString& nome);
 
 // The lines of a records file (none when it does not exist).
 QStringList leggiPrimati(const QString& file, bool* ok = nullptr);
+
+// Runs lavoro, a read-and-rewrite of a records file, under a lock file
+// beside it (<file>.lock), so that two programs saving at once both keep
+// their line. false when the lock is not had within attesaBlocco
+// milliseconds or lavoro fails.
+extern int attesaBlocco;
+bool sottoBlocco(const QString& file, const std::function<bool()>& lavoro);
+
+// Appends one line (CR LF added) to a records file under its lock; the
+// file's lines after the save, or nullopt when nothing was written.
+std::optional<QStringList> aggiungiPrimato(const QString& file, const QString& riga);
 
 class FrmRisultati : public QWidget {
     Q_OBJECT

@@ -107,15 +107,22 @@ std::vector<Controllo> righe(const Tabellina& t) {
             r.y = p.y;
             r.l = p.l;
             r.a = p.a;
-            if (qstrcmp(r.nome, "Lbclok") == 0) r.x = 10800;
+            if (qstrcmp(r.nome, "Lbclok") == 0) {
+                // right of frame1, inside the form
+                const Controllo f1 = rigaDi(tab, "frame1");
+                r.x = f1.x + f1.l + 45;
+                r.l = motore::dimensioneDisegno(t.disegno).width() - 45 - r.x;
+            }
             if (qstrcmp(r.nome, "CmdPrimato") == 0 || qstrcmp(r.nome, "chiudi") == 0 ||
                 qstrcmp(r.nome, "Frame2") == 0) {
                 const Controllo q = rigaDi(disegno, r.nome);
                 r.x = q.x;
-                r.y = qstrcmp(r.nome, "Frame2") == 0 ? p.y : q.y;
+                r.y = q.y;
                 r.l = q.l;
                 r.a = q.a;
             }
+            // the bottom bar reaches the form's lower edge
+            if (qstrcmp(r.nome, "Frame2") == 0) r.a = motore::dimensioneDisegno(t.disegno).height() - r.y;
             metti(v, r);
         }
     }

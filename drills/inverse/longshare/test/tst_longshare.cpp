@@ -6,6 +6,7 @@
 #include "testi.h"
 
 #include "frame/avvio.h"
+#include "frame/clic.h"
 #include "frame/falsi.h"
 #include "frame/ridimschermo.h"
 #include "frame/unita.h"
@@ -326,6 +327,8 @@ private slots:
         QVERIFY(a.w("VIA")->isHidden());
         QVERIFY(a.fatto()->isEnabled());
         for (int k = 1; k <= 4; ++k) QVERIFY(a.f->q(k)->isEnabled());
+        // the focus waits on the digit buttons, never on FINE
+        QCOMPARE(QApplication::focusWidget(), a.f->q(1));
     }
 
     // Whole divisions, every entry right at the first try.
@@ -722,6 +725,26 @@ private slots:
         QCOMPARE(a.suoni(), suona ? QStringList{"beep"} : QStringList());
     }
 
+    // " BRAVO !!" and " No riprova" stand whole on the screen, at any size.
+    void gratificazioneIntera_data() {
+        QTest::addColumn<QSize>("schermo");
+        QTest::newRow("800x600") << QSize(800, 600);
+        QTest::newRow("1280x1024") << QSize(1280, 1024);
+        QTest::newRow("1920x1080") << QSize(1920, 1080);
+    }
+    void gratificazioneIntera() {
+        QFETCH(QSize, schermo);
+        Aula a;
+        a.f->resize(schermo);
+        auto* g = trova<frame::Etichetta>(a.f.get(), "gratificazione");
+        for (const QString& t : {testi::bravo, testi::riprova}) {
+            g->setText(t);
+            QVERIFY(g->y() >= 0);
+            QVERIFY(g->height() >= g->fontMetrics().height());
+            QVERIFY(g->width() >= g->fontMetrics().horizontalAdvance(t));
+        }
+    }
+
     void ridimensiona() {
         Aula a;
         a.nuova("5732", 6);
@@ -754,16 +777,29 @@ private slots:
 
     void fine_data() {
         QTest::addColumn<bool>("inPausa");
-        QTest::newRow("durante una divisione") << false;
-        QTest::newRow("durante una pausa") << true;
+        QTest::addColumn<bool>("dallaFinestra");
+        QTest::newRow("durante una divisione") << false << false;
+        QTest::newRow("durante una pausa") << true << false;
+        QTest::newRow("durante una pausa, dalla finestra") << true << true;
     }
     void fine() {
         QFETCH(bool, inPausa);
+        QFETCH(bool, dallaFinestra);
         Aula a;
         a.nuova("5732", 6);
         a.s.lettore.svuota();
         if (inPausa) {
-            a.s.pausa.durante = [&] { QTest::mouseClick(a.w("FINE"), Qt::LeftButton); };
+            a.s.pausa.durante = [&] {
+                if (dallaFinestra) {
+                    // a digit button is not pressed in the pause
+                    clicReale(a.f->q(2));
+                    QVERIFY(a.f->q(2)->palette().color(QPalette::Button) != colore(colori::rosso));
+                    clicReale(a.w("FINE"));
+                } else {
+                    QTest::mouseClick(a.w("FINE"), Qt::LeftButton);
+                }
+                QVERIFY(inChiusura());
+            };
             a.clic(a.fatto());  // nothing chosen: the feedback
         } else {
             a.clic(a.w("FINE"));

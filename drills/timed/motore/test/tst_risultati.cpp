@@ -13,8 +13,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLockFile>
 #include <QPushButton>
 #include <QTest>
+
+#include <future>
 
 using namespace frame;
 using motore::FrmRisultati;
@@ -145,6 +148,60 @@ private slots:
                                           "45  01/02/2026  Marco               "}));
         QCOMPARE(b.leggi().count("\r\n"), 3);
         QVERIFY(b.leggi().endsWith("07  13/12/2026  Anna" + QByteArray(16, ' ') + "\r\n"));
+    }
+
+    // Names under one key and date follow the alphabet, whatever the case.
+    void ordinatoSenzaMaiuscole() {
+        Banco b;
+        b.scrivi("07  13/12/2026  Carla               \r\n07  13/12/2026  bruno               \r\n");
+        b.salva("anna");
+        QCOMPARE(b.elenco(), (QStringList{"07  13/12/2026  anna" + QString(16, ' '),
+                                          "07  13/12/2026  bruno               ",
+                                          "07  13/12/2026  Carla               "}));
+    }
+
+    // Two programs saving into one file at the same moment: the lock file
+    // lets one read-and-rewrite run at a time, so every line is kept.
+    void salvataggiInsieme() {
+        Banco b;
+        const QString file = b.file();
+        constexpr int kVolte = 40;
+        auto salva = [&](const QString& nome) {
+            for (int i = 0; i < kVolte; ++i)
+                if (!motore::aggiungiPrimato(file, motore::rigaPrimato(7, {2026, 12, 13}, nome))) return false;
+            return true;
+        };
+        auto primo = std::async(std::launch::async, salva, QStringLiteral("Anna"));
+        auto secondo = std::async(std::launch::async, salva, QStringLiteral("Bruno"));
+        QVERIFY(primo.get());
+        QVERIFY(secondo.get());
+        const QByteArray d = b.leggi();
+        QCOMPARE(d.count("\r\n"), 2 * kVolte);
+        QCOMPARE(d.count("Anna"), kVolte);
+        QCOMPARE(d.count("Bruno"), kVolte);
+        QVERIFY(!QFile::exists(file + ".lock"));
+    }
+
+    // While another program holds the lock the save does not succeed, the
+    // file is untouched and the pupil can try again once it is free.
+    void bloccoOccupato() {
+        Banco b;
+        b.scrivi("45  01/02/2026  Marco               \r\n");
+        const int attesa = motore::attesaBlocco;
+        motore::attesaBlocco = 0;
+        {
+            QLockFile altro(b.file() + ".lock");
+            QVERIFY(altro.tryLock(0));
+            b.salva("Anna");
+            QCOMPARE(b.stato(), QStringLiteral("Registrazione non riuscita"));
+            QVERIFY(b.pulsante("Command1")->isEnabled());
+            QCOMPARE(b.leggi().count("\r\n"), 1);
+        }
+        b.salva("Anna");
+        motore::attesaBlocco = attesa;
+        QCOMPARE(b.stato(), QString());
+        QCOMPARE(b.leggi().count("\r\n"), 2);
+        QCOMPARE(b.elenco().size(), 2);
     }
 
     // A file whose last line has no line end keeps one line per record.

@@ -4,6 +4,7 @@
 #include "plusten.h"
 
 #include "frame/avvio.h"
+#include "frame/clic.h"
 #include "frame/falsi.h"
 #include "frame/ridimschermo.h"
 #include "frame/unita.h"
@@ -200,6 +201,48 @@ private slots:
         // the 2 seconds count in the series
         b.rispondi("7");
         QCOMPARE(b.testo("Label1"), QStringLiteral("2"));
+    }
+
+    // Inside the wrong-answer and the praise pause, real input reaches the
+    // window first: "chiudi" ends the program at the first click and a
+    // close from the window manager ends it cleanly; a click on Via and an
+    // Enter in the box are dropped.
+    void chiudiNellaPausa_data() {
+        QTest::addColumn<bool>("giusta");
+        QTest::addColumn<bool>("dallEsterno");
+        QTest::newRow("wrong, chiudi") << false << false;
+        QTest::newRow("right, chiudi") << true << false;
+        QTest::newRow("wrong, window manager") << false << true;
+        QTest::newRow("right, window manager") << true << true;
+    }
+    void chiudiNellaPausa() {
+        QFETCH(bool, giusta);
+        QFETCH(bool, dallEsterno);
+        Banco b;
+        mostraPienoSchermo(b.f.get());
+        QVERIFY(QTest::qWaitForWindowExposed(b.f.get()));
+        b.prepara(3);
+        b.via();
+        const int attesa = b.attesa();
+        QPointer<QWidget> vivo = b.f.get();
+        b.s.pausa.durante = [&] {
+            clicReale(b.w("Via"));
+            b.box(0)->setText(QString::number(attesa));
+            tastoReale(b.f.get(), Qt::Key_Return);
+            QVERIFY(!inChiusura());
+            if (dallEsterno)
+                b.f->windowHandle()->close();
+            else
+                clicReale(b.w("chiudi"));
+            QVERIFY(inChiusura());
+            QVERIFY(!b.f->isVisible());
+        };
+        b.rispondi(giusta ? QString::number(attesa) : QStringLiteral("99"));
+        QVERIFY(!b.s.pausa.durante);
+        QCOMPARE(b.s.pausa.pause.size(), 1);
+        QCOMPARE(b.f->stato.domandeFatte, giusta ? 1 : 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(vivo);
     }
 
     // The praise pause: "BENE!!", 1 second with events, no second answer,

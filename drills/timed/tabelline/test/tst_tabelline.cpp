@@ -566,12 +566,22 @@ void TstTabelline::aspetto() {
         auto* w = b.f->findChild<QWidget*>(n);
         QVERIFY2(finestra.contains(w->geometry().adjusted(0, 0, -1, -1)) || qstrcmp(n, "Frame2") == 0, n);
     }
+    // the clock stands clear of frame1, the bottom bar reaches the lower edge
+    QVERIFY(!f1->geometry().intersects(b.f->findChild<QWidget*>("Lbclok")->geometry()));
+    QVERIFY(b.f->findChild<QWidget*>("Frame2")->geometry().bottom() >= finestra.bottom() - 1);
     auto* chiudi = b.f->pulsante("chiudi");
     QVERIFY(finestra.contains(QRect(chiudi->mapTo(b.f.get(), QPoint(0, 0)), chiudi->size())));
 
     const QPixmap foto = b.f->grab();
     QVERIFY(!foto.isNull());
     if (!cartella.isEmpty()) foto.save(QDir(cartella).filePath(nome + QStringLiteral(".png")));
+
+    // a whole series: the band and the record at its end
+    for (int i = 0; i < 200; ++i) b.s.caso.metti({0.1 + 0.2 * (i % 5)});
+    b.f->casella(0)->clear();
+    for (int i = 0; i < 10; ++i) b.giusta();
+    QCOMPARE(b.f->stato.inCorso, 0);
+    if (!cartella.isEmpty()) b.f->grab().save(QDir(cartella).filePath(nome + QStringLiteral("-fine.png")));
 }
 
 QTEST_MAIN(TstTabelline)
