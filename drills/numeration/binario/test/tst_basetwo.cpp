@@ -4,6 +4,7 @@
 #include "basetwo.h"
 
 #include "frame/avvio.h"
+#include "frame/clic.h"
 #include "frame/falsi.h"
 #include "frame/unita.h"
 
@@ -112,7 +113,10 @@ private slots:
 
         // 101 is the digits, not the value: wrong; the right value typed in
         // the pause is not taken
-        b.s.pausa.durante = [&] { b.scrivi("5"); };
+        b.s.pausa.durante = [&] {
+            b.box()->setText("5");
+            tastoReale(b.box(), Qt::Key_Return);
+        };
         b.scrivi("101");
         QCOMPARE(b.testo("LbErrori"), QStringLiteral("1"));
         QCOMPARE(b.f->serie->m.domande, 1);

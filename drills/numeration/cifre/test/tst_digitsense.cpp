@@ -4,6 +4,7 @@
 #include "digitsense.h"
 
 #include "frame/avvio.h"
+#include "frame/clic.h"
 #include "frame/falsi.h"
 
 #include <QApplication>
@@ -39,7 +40,7 @@ struct Banco {
 
     // The next question drawn: set g, question q.
     void prossima(int g, int q) { s.caso.metti({(g + 0.5) / 11, (q - 0.5) / 11}); }
-    void clic(int k) { QTest::mouseClick(f->CbDomande(k), Qt::LeftButton); }
+    void clic(int k) { clicReale(f->CbDomande(k)); }
     void ok() { QTest::mouseClick(pulsante("Command1"), Qt::LeftButton); }
     void via() { QTest::mouseClick(pulsante("VIA"), Qt::LeftButton); }
 
@@ -73,14 +74,18 @@ struct Banco {
     }
 };
 
-// Runs fn on the ranking form once it shows, then presses PROSEGUI.
+// Runs fn on the next ranking form once it shows, then presses PROSEGUI.
 void allaClassifica(std::function<void(QDialog*)> fn) {
-    QTimer::singleShot(0, [fn] {
+    auto* t = new QTimer;
+    QObject::connect(t, &QTimer::timeout, [t, fn] {
         auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        QVERIFY(d);
+        if (!d) return;
+        t->stop();
+        t->deleteLater();
         fn(d);
         QTest::mouseClick(trova<QPushButton>(d, "Command1"), Qt::LeftButton);
     });
+    t->start(0);
 }
 
 // The rule each question's key follows, from the five digits.
@@ -158,7 +163,7 @@ private slots:
         // clicked inside the pause is not judged
         b.s.pausa.durante = [&] {
             QCOMPARE(b.testo("gratifica"), QStringLiteral("NO RIPROVA"));
-            b.clic(3);
+            clicReale(b.f->CbDomande(3));
         };
         b.clic(1);
         QCOMPARE(b.s.pausa.pause.last().secondi, 2.0);

@@ -4,6 +4,7 @@
 #include "placeslots.h"
 
 #include "frame/avvio.h"
+#include "frame/clic.h"
 #include "frame/falsi.h"
 #include "frame/unita.h"
 
@@ -47,7 +48,7 @@ struct Banco {
         for (int i = 1; i < 7; ++i) s.caso.metti({(cifre[i].digitValue() + 0.5) / 10});
         s.caso.metti({(posto - 0.5) / 7});
     }
-    void clic(int p) { QTest::mouseClick(cifra(p), Qt::LeftButton); }
+    void clic(int p) { clicReale(cifra(p)); }
     void via() { QTest::mouseClick(trova<QPushButton>(f.get(), "via"), Qt::LeftButton); }
     // A right click (the praise takes a value), then `posto` asked.
     void giusta(int posto) {
@@ -94,7 +95,7 @@ private slots:
         b.s.pausa.durante = [&] {
             QCOMPARE(b.testo("gratificazione"), QStringLiteral("NO RIPROVA"));
             QCOMPARE(b.f->sfondo(), colore(placeslots::colori::errore));
-            b.clic(2);
+            clicReale(b.cifra(2));
         };
         b.clic(5);
         QVERIFY(b.s.pausa.pause.last().lasciaEventi);

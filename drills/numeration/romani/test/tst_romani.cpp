@@ -5,6 +5,7 @@
 #include "glyphwrite.h"
 
 #include "frame/avvio.h"
+#include "frame/clic.h"
 #include "frame/falsi.h"
 #include "frame/unita.h"
 
@@ -184,7 +185,10 @@ private slots:
         b.scrivi("");
         b.scrivi("IV");
         QVERIFY(b.s.pausa.pause.isEmpty());
-        b.s.pausa.durante = [&] { b.scrivi("4"); };  // not taken in the pause
+        b.s.pausa.durante = [&] {  // not taken in the pause
+            b.box()->setText("4");
+            tastoReale(b.box(), Qt::Key_Return);
+        };
         b.s.orologio.avanza(2);
         b.scrivi("4 ");
         QCOMPARE(b.f->sfondo(), colore(romani::colori::sfondo));

@@ -4,6 +4,7 @@
 #include "signwords.h"
 
 #include "frame/avvio.h"
+#include "frame/clic.h"
 #include "frame/falsi.h"
 #include "frame/unita.h"
 
@@ -43,7 +44,7 @@ struct Banco {
         s.caso.coda.append(griglia);
         s.caso.metti({(cella - 0.5) / 15});
     }
-    void clic(int i) { QTest::mouseClick(f->tasto(i), Qt::LeftButton); }
+    void clic(int i) { clicReale(f->tasto(i)); }
     // A right click (the praise takes a value), then `cella` asked.
     void giusta(int cella) {
         s.caso.metti({0.1});
@@ -128,7 +129,7 @@ private slots:
         b.s.pausa.durante = [&] {
             QCOMPARE(b.testo("Label4"), QStringLiteral("no RIPROVA"));
             QCOMPARE(b.f->sfondo(), colore(signwords::colori::errore));
-            b.clic(6);
+            clicReale(b.f->tasto(6));
         };
         b.clic(4);
         QVERIFY(b.s.pausa.pause.last().lasciaEventi);
