@@ -6,12 +6,16 @@
 #include "frame/avvio.h"
 #include "frame/clic.h"
 #include "frame/falsi.h"
+#include "frame/modulo.h"
+#include "frame/piattaforma.h"
 #include "frame/unita.h"
 
 #include <QApplication>
 #include <QPushButton>
 #include <QSet>
+#include <QPointer>
 #include <QTest>
+#include <QWindow>
 #include <QTimer>
 
 #include <memory>
@@ -152,6 +156,35 @@ private slots:
         QCOMPARE(b.testo("LbDomande"), QStringLiteral("0"));
         QCOMPARE(b.testo("LbErrori"), QStringLiteral("0"));
         QCOMPARE(b.f->numeroEstratto, 7);
+    }
+
+    void chiudiNellaPausa_data() {
+        QTest::addColumn<bool>("dallEsterno");
+        QTest::newRow("FINE") << false;
+        QTest::newRow("window") << true;
+    }
+    // FINE, or the window closed from outside, inside a feedback pause
+    // ends the program; the handler runs to its end on the live form.
+    void chiudiNellaPausa() {
+        QFETCH(bool, dallEsterno);
+        Banco b;
+        mostraPienoSchermo(b.f.get());
+        QVERIFY(QTest::qWaitForWindowExposed(b.f.get()));
+        QTest::mouseClick(trova<QPushButton>(b.f.get(), "VIA"), Qt::LeftButton);
+        QPointer<QWidget> vivo = b.f.get();
+        b.s.pausa.durante = [&] {
+            if (dallEsterno)
+                b.f->windowHandle()->close();
+            else
+                clicReale(trova(b.f.get(), "FINE"));
+            QVERIFY(inChiusura());
+            QVERIFY(!b.f->isVisible());
+        };
+        b.scrivi("99");
+        QVERIFY(!b.s.pausa.durante);
+        QCOMPARE(b.s.pausa.pause.size(), 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(vivo);
     }
 
     // Fifteen different numbers come before any repeats, however the

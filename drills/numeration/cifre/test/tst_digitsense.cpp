@@ -6,11 +6,15 @@
 #include "frame/avvio.h"
 #include "frame/clic.h"
 #include "frame/falsi.h"
+#include "frame/modulo.h"
+#include "frame/piattaforma.h"
 
 #include <QApplication>
 #include <QPushButton>
 #include <QSet>
+#include <QPointer>
 #include <QTest>
+#include <QWindow>
 #include <QTimer>
 
 #include <memory>
@@ -266,6 +270,45 @@ private slots:
         QCOMPARE(gruppi.size(), 10);
         QVERIFY(*std::max_element(domande.begin(), domande.end()) <= 11);
         QVERIFY(!domande.contains(0));
+    }
+
+    void chiudiNellaPausa_data() {
+        QTest::addColumn<bool>("dallEsterno");
+        QTest::addColumn<bool>("giusta");
+        QTest::newRow("FINE, wrong") << false << false;
+        QTest::newRow("FINE, right at the series end") << false << true;
+        QTest::newRow("window, wrong") << true << false;
+        QTest::newRow("window, right at the series end") << true << true;
+    }
+    // FINE, or the window closed from outside, inside a feedback pause
+    // ends the program; the handler runs to its end on the live form and
+    // no ranking form opens.
+    void chiudiNellaPausa() {
+        QFETCH(bool, dallEsterno);
+        QFETCH(bool, giusta);
+        Banco b;
+        mostraPienoSchermo(b.f.get());
+        QVERIFY(QTest::qWaitForWindowExposed(b.f.get()));
+        b.via();
+        b.f->serie->m.domande = 10;
+        QPointer<QWidget> vivo = b.f.get();
+        b.s.pausa.durante = [&] {
+            if (dallEsterno)
+                b.f->windowHandle()->close();
+            else
+                clicReale(b.pulsante("FINE"));
+            QVERIFY(inChiusura());
+            QVERIFY(!b.f->isVisible());
+        };
+        if (giusta)
+            b.giusta();
+        else
+            b.sbagliata();
+        QVERIFY(!b.s.pausa.durante);
+        QCOMPARE(b.s.pausa.pause.size(), 1);
+        QCOMPARE(b.f->serie->m.contaGiudizi, (std::array<qint32, 5>{}));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(vivo);
     }
 
     // CLASSIFICA shows the tallies only and leaves the series clock alone.

@@ -6,10 +6,14 @@
 #include "frame/avvio.h"
 #include "frame/clic.h"
 #include "frame/falsi.h"
+#include "frame/modulo.h"
+#include "frame/piattaforma.h"
 #include "frame/unita.h"
 
 #include <QPushButton>
+#include <QPointer>
 #include <QTest>
+#include <QWindow>
 #include <QTimer>
 
 #include <memory>
@@ -145,6 +149,35 @@ private slots:
         QCOMPARE(b.f->postoChiesto, 5);
         QCOMPARE(b.testo("Label2"), QStringLiteral("0"));
         QCOMPARE(b.testo("lbfine"), QString());
+    }
+
+    void chiudiNellaPausa_data() {
+        QTest::addColumn<bool>("dallEsterno");
+        QTest::newRow("chiudi") << false;
+        QTest::newRow("window") << true;
+    }
+    // "chiudi", or the window closed from outside, inside a feedback pause
+    // ends the program; the handler runs to its end on the live form.
+    void chiudiNellaPausa() {
+        QFETCH(bool, dallEsterno);
+        Banco b;
+        mostraPienoSchermo(b.f.get());
+        QVERIFY(QTest::qWaitForWindowExposed(b.f.get()));
+        b.via();
+        QPointer<QWidget> vivo = b.f.get();
+        b.s.pausa.durante = [&] {
+            if (dallEsterno)
+                b.f->windowHandle()->close();
+            else
+                clicReale(trova(b.f.get(), "chiudi"));
+            QVERIFY(inChiusura());
+            QVERIFY(!b.f->isVisible());
+        };
+        b.clic(b.f->postoChiesto == 1 ? 2 : 1);
+        QVERIFY(!b.s.pausa.durante);
+        QCOMPARE(b.s.pausa.pause.size(), 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(vivo);
     }
 
     // Every finished series falls in one band; the record needs a

@@ -7,12 +7,16 @@
 #include "frame/avvio.h"
 #include "frame/clic.h"
 #include "frame/falsi.h"
+#include "frame/modulo.h"
+#include "frame/piattaforma.h"
 #include "frame/unita.h"
 
 #include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QPointer>
 #include <QTest>
+#include <QWindow>
 #include <QTimer>
 
 #include <memory>
@@ -304,6 +308,43 @@ private slots:
         QCOMPARE(a.cifraUnita, 5);
         QVERIFY(b.cifraUnita != 5);
         QCOMPARE(int(prima), b.cifraUnita);
+    }
+
+    void chiudiNellaPausa_data() {
+        QTest::addColumn<bool>("dallEsterno");
+        QTest::addColumn<bool>("giusta");
+        QTest::newRow("chiudi, wrong") << false << false;
+        QTest::newRow("chiudi, right") << false << true;
+        QTest::newRow("window, wrong") << true << false;
+        QTest::newRow("window, right") << true << true;
+    }
+    // "chiudi", or the window closed from outside, inside a pause ends the
+    // program; the handler runs to its end on the live form.
+    void chiudiNellaPausa() {
+        QFETCH(bool, dallEsterno);
+        QFETCH(bool, giusta);
+        Banco b(Verso::Lettura);
+        mostraPienoSchermo(b.f.get());
+        QVERIFY(QTest::qWaitForWindowExposed(b.f.get()));
+        b.livello(2);
+        b.via();
+        QPointer<QWidget> vivo = b.f.get();
+        b.s.pausa.durante = [&] {
+            if (dallEsterno)
+                b.f->windowHandle()->close();
+            else
+                clicReale(trova(b.f.get(), "chiudi"));
+            QVERIFY(inChiusura());
+            QVERIFY(!b.f->isVisible());
+        };
+        if (giusta)
+            b.giusta(1, 5);
+        else
+            b.scrivi("99");
+        QVERIFY(!b.s.pausa.durante);
+        QCOMPARE(b.s.pausa.pause.size(), 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(vivo);
     }
 
     // The live clock counts from the series start, pauses included.

@@ -6,12 +6,16 @@
 #include "frame/avvio.h"
 #include "frame/clic.h"
 #include "frame/falsi.h"
+#include "frame/modulo.h"
+#include "frame/piattaforma.h"
 #include "frame/unita.h"
 
 #include <QApplication>
 #include <QPushButton>
 #include <QSet>
+#include <QPointer>
 #include <QTest>
+#include <QWindow>
 #include <QTimer>
 
 #include <memory>
@@ -175,6 +179,44 @@ private slots:
         b.giusta(4);
         QCOMPARE(b.f->recordAttuale, 52);
         QCOMPARE(b.testo("Label4"), QStringLiteral(" "));
+    }
+
+    void chiudiNellaPausa_data() {
+        QTest::addColumn<bool>("dallEsterno");
+        QTest::addColumn<bool>("giusta");
+        QTest::newRow("chiudi, wrong") << false << false;
+        QTest::newRow("chiudi, right at the series end") << false << true;
+        QTest::newRow("window, wrong") << true << false;
+        QTest::newRow("window, right at the series end") << true << true;
+    }
+    // "chiudi", or the window closed from outside, inside a feedback pause
+    // ends the program; the handler runs to its end and grades nothing.
+    void chiudiNellaPausa() {
+        QFETCH(bool, dallEsterno);
+        QFETCH(bool, giusta);
+        Banco b;
+        mostraPienoSchermo(b.f.get());
+        QVERIFY(QTest::qWaitForWindowExposed(b.f.get()));
+        b.via();
+        b.f->serie->m.domande = 10;
+        QPointer<QWidget> vivo = b.f.get();
+        b.s.pausa.durante = [&] {
+            if (dallEsterno)
+                b.f->windowHandle()->close();
+            else
+                clicReale(trova(b.f.get(), "Command1"));
+            QVERIFY(inChiusura());
+            QVERIFY(!b.f->isVisible());
+        };
+        if (giusta)
+            b.giusta(3);
+        else
+            b.sbagliata();
+        QVERIFY(!b.s.pausa.durante);
+        QCOMPARE(b.s.pausa.pause.size(), 1);
+        QCOMPARE(b.f->serie->m.contaGiudizi, (std::array<qint32, 5>{}));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(vivo);
     }
 
     // "voto", and Esc, show the tallies only: no grade, the clocks go on.
