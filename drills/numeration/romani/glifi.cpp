@@ -48,12 +48,12 @@ const Controllo kLettura[] = {
      .testoColore = 0x0000FF, .sfondo = 0xFFFFC0, .allinea = Allinea::Centro},
     {.nome = "LabMAIUSCOLE", .x = 1095, .y = 1155, .font = {"Arial", 24, true}, .testoColore = 0x0040C0,
      .adatta = true},
-    // under the question frame, as a label lies under a frame
-    {.nome = "lbtempo", .x = 8760, .y = 2160, .font = {"MS Sans Serif", 18}, .adatta = true},
     {.nome = "frame1", .tipo = Tipo::Cornice, .testo = "DA NUMERO ROMANO A DECIMALE", .x = 1590, .y = 1800,
      .l = 8490, .a = 1572, .font = {"Arial", 18, true}, .sfondo = colori::sfondo},
     {.nome = "Label3", .padre = "frame1", .testo = " ", .x = 0, .y = 480, .l = 3975, .a = 1020,
      .font = {"Arial", 26.25, true}, .allinea = Allinea::Destra},
+    // the live clock, right of the question frame (see disegno)
+    {.nome = "lbtempo", .x = 8760, .y = 2160, .font = {"MS Sans Serif", 18}, .adatta = true},
     {.nome = "Label6", .padre = "frame1", .testo = "=", .x = 4080, .y = 600, .l = 495, .a = 615,
      .font = {"Arial", 24, true}},
     {.nome = "Text3", .tipo = Tipo::Casella, .padre = "frame1", .x = 4455, .y = 450, .l = 3675, .a = 720,
@@ -139,6 +139,13 @@ std::vector<Controllo> disegno(Verso v) {
         for (const Controllo& c : kScrittura)
             for (Controllo& r : t)
                 if (std::string_view(r.nome) == c.nome) r = c;
+    // the clock's design place lies inside frame1, which would cover it:
+    // it stands right of the frame instead, at the same height
+    const auto riga = [&](std::string_view n) -> Controllo& {
+        return *std::find_if(t.begin(), t.end(), [&](const Controllo& r) { return n == r.nome; });
+    };
+    const Controllo& f1 = riga("frame1");
+    riga("lbtempo").x = f1.x + f1.l + 45;
     return t;
 }
 

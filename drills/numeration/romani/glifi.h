@@ -48,7 +48,7 @@ public:
 
     const Profilo& p;
     bool nuovaSerie = true;
-    qint16 domandeFatte = 0;
+    qint32 domandeFatte = 0;
     double tempoSerie = 0;
     double inizioDomanda = 0;
     qint32 inizioOrologio = 0;

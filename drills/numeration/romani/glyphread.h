@@ -1,5 +1,6 @@
 #pragma once
-// glyphread: the pupil reads a Roman numeral and types its value in decimal digits.
+// glyphread: the pupil reads a Roman numeral and types its value in
+// decimal digits.
 
 #include "glifi.h"
 

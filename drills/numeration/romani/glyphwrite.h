@@ -1,5 +1,6 @@
 #pragma once
-// glyphwrite: the pupil reads a number in decimal digits and types it in Roman numerals, in capitals.
+// glyphwrite: the pupil reads a number in decimal digits and types it in
+// Roman numerals, in capitals.
 
 #include "glifi.h"
 

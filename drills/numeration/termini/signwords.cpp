@@ -1,6 +1,7 @@
 #include "signwords.h"
 
 #include "cliccabile.h"
+#include "dentro.h"
 #include "estrazioni.h"
 
 #include "frame/audio.h"
@@ -129,6 +130,9 @@ Form1::Form1() : FormBase(11880, 8535, colori::sfondo) {
         tasto_[static_cast<std::size_t>(i)] = frame::trova<frame::Etichetta>(this, QStringLiteral("tasto_%1").arg(i));
         numerazione::cliccabile(tasto(i), [this, i] { tasto_Click(i); });
     }
+    // " NUOVO RECORD ! " is wider than the room right of its place
+    numerazione::restaDentro(frame::trova(this, "Label4"));
+
     serie->m.domande = 0;
     serie->m.primato = 200;
     recordAttuale = 200;

@@ -347,6 +347,22 @@ private slots:
         QVERIFY(vivo);
     }
 
+    // The live clock stands clear of the question frame, inside the form.
+    void orologioInVista() {
+        for (Verso v : {Verso::Lettura, Verso::Scrittura}) {
+            Banco b(v);
+            b.f->resize(1280, 1024);
+            b.livello(1);
+            b.via();
+            b.s.orologio.avanza(125);
+            b.f->Timer1_Timer();
+            auto* t = trova(b.f.get(), "lbtempo");
+            QVERIFY(t->isVisible());
+            QVERIFY(!t->geometry().intersects(trova(b.f.get(), "frame1")->geometry()));
+            QVERIFY(b.f->rect().contains(t->geometry()));
+        }
+    }
+
     // The live clock counts from the series start, pauses included.
     void orologio() {
         Banco b(Verso::Lettura);

@@ -219,6 +219,29 @@ private slots:
         QVERIFY(vivo);
     }
 
+    void paroleIntere_data() {
+        QTest::addColumn<QSize>("schermo");
+        QTest::newRow("design") << QSize(px(11880), px(8535));
+        QTest::newRow("1280x1024") << QSize(1280, 1024);
+        QTest::newRow("1920x1080") << QSize(1920, 1080);
+    }
+    // The feedback words stand whole on the screen at any size, and a
+    // short one goes back to its place after a long one.
+    void paroleIntere() {
+        QFETCH(QSize, schermo);
+        Banco b;
+        b.f->resize(schermo);
+        auto* l = trova<Etichetta>(b.f.get(), "Label4");
+        const int posto = l->x();
+        for (const QString& t : {signwords::testi::bene, signwords::testi::riprova, signwords::testi::nuovoRecord}) {
+            l->setText(t);
+            QVERIFY(l->width() >= l->fontMetrics().horizontalAdvance(t));
+            QVERIFY2(l->x() >= 0 && l->geometry().right() < b.f->width(), qPrintable(t));
+        }
+        l->setText(signwords::testi::bene);
+        QCOMPARE(l->x(), posto);
+    }
+
     // "voto", and Esc, show the tallies only: no grade, the clocks go on.
     void voto() {
         Banco b;
