@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QtMath>
 
 namespace frame {
@@ -68,41 +70,48 @@ void Pulsante::keyPressEvent(QKeyEvent* e) {
 
 bool Pulsante::tinta() const { return property(kTinta).toBool(); }
 
-void Pulsante::disegnaTinta(QPainter& p) const {
-    const QRect r = rect();
-    p.fillRect(r, palette().color(QPalette::Button));
-    // a raised edge, sunken while pressed
-    const bool giu = isDown() || isChecked();
-    const QColor chiaro = giu ? QColor(64, 64, 64) : QColor(255, 255, 255);
-    const QColor scuro = giu ? QColor(255, 255, 255) : QColor(64, 64, 64);
-    const QColor medio = giu ? QColor(255, 255, 255) : QColor(128, 128, 128);
-    p.setPen(chiaro);
-    p.drawLine(r.topLeft(), r.topRight() - QPoint(1, 0));
-    p.drawLine(r.topLeft(), r.bottomLeft() - QPoint(0, 1));
-    p.setPen(scuro);
-    p.drawLine(r.bottomLeft(), r.bottomRight());
-    p.drawLine(r.topRight(), r.bottomRight());
-    p.setPen(medio);
-    p.drawLine(r.bottomLeft() + QPoint(1, -1), r.bottomRight() + QPoint(-1, -1));
-    p.drawLine(r.topRight() + QPoint(-1, 1), r.bottomRight() + QPoint(-1, -1));
-    if (hasFocus()) {
-        QPen punti(palette().color(QPalette::ButtonText), 1, Qt::DotLine);
-        p.setPen(punti);
-        p.drawRect(r.adjusted(4, 4, -5, -5));
-    }
+void Pulsante::setACapo(bool a) {
+    aCapo_ = a;
+    update();
 }
 
 void Pulsante::paintEvent(QPaintEvent* e) {
-    if (!tinta()) {
+    if (!tinta() && !aCapo_) {
         QPushButton::paintEvent(e);
         return;
     }
-    QPainter p(this);
-    disegnaTinta(p);
+    QStylePainter p(this);
+    QStyleOptionButton o;
+    initStyleOption(&o);
+    const bool giu = isDown() || isChecked();
+    if (tinta()) {
+        // flat in its colour, with a raised edge (sunken while pressed)
+        const QRect r = rect();
+        p.fillRect(r, palette().color(QPalette::Button));
+        const QColor chiaro(255, 255, 255), scuro(64, 64, 64), medio(128, 128, 128);
+        p.setPen(giu ? scuro : chiaro);
+        p.drawLine(r.topLeft(), r.topRight() - QPoint(1, 0));
+        p.drawLine(r.topLeft(), r.bottomLeft() - QPoint(0, 1));
+        p.setPen(giu ? chiaro : scuro);
+        p.drawLine(r.bottomLeft(), r.bottomRight());
+        p.drawLine(r.topRight(), r.bottomRight());
+        p.setPen(giu ? chiaro : medio);
+        p.drawLine(r.bottomLeft() + QPoint(1, -1), r.bottomRight() + QPoint(-1, -1));
+        p.drawLine(r.topRight() + QPoint(-1, 1), r.bottomRight() + QPoint(-1, -1));
+        if (hasFocus()) {
+            p.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
+            p.drawRect(r.adjusted(4, 4, -5, -5));
+        }
+    } else {
+        o.text.clear();
+        p.drawControl(QStyle::CE_PushButton, o);
+    }
     p.setFont(font());
     p.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : QColor(128, 128, 128));
-    const int spinta = isDown() ? 1 : 0;
-    p.drawText(rect().translated(spinta, spinta), Qt::AlignCenter, text());
+    const int m = style()->pixelMetric(QStyle::PM_ButtonMargin, &o, this) / 2 + 1;
+    const int spinta = tinta() && giu ? 1 : 0;
+    p.drawText(rect().adjusted(m, 0, -m, 0).translated(spinta, spinta),
+               Qt::AlignCenter | (aCapo_ ? Qt::TextWordWrap : 0), text());
 }
 
 void Casella::keyPressEvent(QKeyEvent* e) {

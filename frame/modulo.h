@@ -65,17 +65,19 @@ private:
 
 // A command button: Enter presses it when it has the focus. One given a
 // back colour (impostaSfondo) is drawn flat in that colour with a raised
-// edge, as the design's coloured buttons are.
+// edge, as the design's coloured buttons are; a long caption may wrap
+// onto several lines (setACapo).
 class Pulsante : public QPushButton {
     Q_OBJECT
 public:
     using QPushButton::QPushButton;
     bool tinta() const;
+    void setACapo(bool a);
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
-    // The flat coloured panel with its edge and focus mark.
-    void disegnaTinta(QPainter& p) const;
+private:
+    bool aCapo_ = false;
 };
 
 // A text box. tastoPremuto gets the character code of each key (13 for

@@ -7,6 +7,7 @@
 #include "unita.h"
 
 #include <QAbstractButton>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
@@ -234,6 +235,17 @@ void Classificaform::prosegui() {
             m_.inizioSerie = std::round(orologio());
     }
     accept();
+}
+
+void Classificaform::reject() {
+    if (inChiusura()) QDialog::reject();
+}
+
+void Classificaform::closeEvent(QCloseEvent* e) {
+    // PROSEGUI hides the form without a close event: this one comes from
+    // the window manager or the session
+    if (!inChiusura()) chiudiProgramma();
+    QDialog::closeEvent(e);
 }
 
 void collegaChiusura(QAbstractButton* b) {

@@ -90,7 +90,10 @@ class Classificaform : public QDialog {
     Q_OBJECT
 public:
     Classificaform(Modulo1& m, const VariantiSerie& v, QWidget* padre);
-    void reject() override {}  // closed only by "PROSEGUI"
+    // Closed only by "PROSEGUI"; closing it from outside ends the program.
+    void reject() override;
+protected:
+    void closeEvent(QCloseEvent* e) override;
 private:
     void prosegui();
     Modulo1& m_;

@@ -10,8 +10,6 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QMouseEvent>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 
 namespace launchpad {
 
@@ -192,32 +190,6 @@ bool tra(const char* const (&elenco)[N], const QString& nome) {
 bool diOperazioni(const Voce& v) { return v.categoria && tra(kCategorieOperazioni, v.categoria); }
 bool diMedia(const Voce& v) { return v.categoria && tra(kCategorieMedia, v.categoria); }
 
-// A button whose caption wraps inside it, as a long caption does on a
-// graphical button.
-class ACapo : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() != QEvent::Paint) return false;
-        auto* b = static_cast<QPushButton*>(o);
-        QStylePainter p(b);
-        QStyleOptionButton opt;
-        opt.initFrom(b);
-        opt.state |= b->isDown() ? QStyle::State_Sunken : QStyle::State_Raised;
-        p.drawControl(QStyle::CE_PushButtonBevel, opt);
-        const QRect r = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
-        p.setPen(b->palette().color(QPalette::ButtonText));
-        p.drawText(r, Qt::AlignCenter | Qt::TextWordWrap, b->text());
-        if (b->hasFocus()) {
-            QStyleOptionFocusRect f;
-            f.initFrom(b);
-            f.rect = b->style()->subElementRect(QStyle::SE_PushButtonFocusRect, &opt, b);
-            p.drawPrimitive(QStyle::PE_FrameFocusRect, f);
-        }
-        return true;
-    }
-};
-
 }  // namespace
 
 std::span<const Controllo> disegnoMenu() { return kForm1; }
@@ -235,7 +207,7 @@ Form1::Form1() : FormBase(11880, 8595, verdeChiaro) {
         p.setColor(QPalette::Button, faccia);
         b->setPalette(p);
     }
-    frame::trova(this, QStringLiteral("Command4"))->installEventFilter(new ACapo(this));
+    frame::trova<frame::Pulsante>(this, QStringLiteral("Command4"))->setACapo(true);
 
     // every label is clickable
     for (const Controllo& c : kForm1)

@@ -392,6 +392,27 @@ private slots:
         QCOMPARE(f.serie->m.contaGiudizi[0], 0);
     }
 
+    // The ranking form closed from outside ends the program; Esc does not
+    // close it.
+    void classificaChiusaDaFuori() {
+        ServiziFinti s;
+        FormProva f;
+        mostraPienoSchermo(&f);
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        bool aperta = false;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            QTest::keyClick(d, Qt::Key_Escape);
+            aperta = d->isVisible();
+            d->windowHandle()->close();
+        });
+        f.serie->mostraClassifica();
+        QVERIFY(aperta);
+        QVERIFY(inChiusura());
+        QVERIFY(!f.isVisible());
+    }
+
     // A start-up form handing over to the drill's form does not end the
     // program; closing the drill's form does.
     void passaggioDiForm() {

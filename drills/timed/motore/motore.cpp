@@ -1,6 +1,5 @@
 #include "motore.h"
 
-#include "acapo.h"
 #include "risultati.h"
 
 #include "frame/audio.h"
@@ -55,7 +54,7 @@ FormEsercizio::FormEsercizio(ProfiloEsercizio profilo, QWidget* padre)
       profilo_(std::move(profilo)) {
     const std::vector<frame::Controllo> t = righe(profilo_);
     frame::costruisci(this, t);
-    aCapo(this, QStringLiteral("CmdPrimato"));
+    trova<frame::Pulsante>(this, QStringLiteral("CmdPrimato"))->setACapo(true);
     trova<QGroupBox>(this, QStringLiteral("frame1"))->setTitle(profilo_.titolo);
 
     frame::collegaChiusura(pulsante(QStringLiteral("chiudi")));

@@ -1,6 +1,5 @@
 #include "risultati.h"
 
-#include "acapo.h"
 
 #include "frame/audio.h"
 #include "frame/modulo.h"
@@ -133,7 +132,7 @@ FrmRisultati::FrmRisultati(std::function<QString()> titolo, std::function<qint32
     setWindowTitle(QStringLiteral("Form1"));
     frame::impostaSfondo(this, 0xC0E0FF);
     frame::costruisci(this, kFrmRisultati);
-    aCapo(this, QStringLiteral("Command1"));
+    trova<frame::Pulsante>(this, QStringLiteral("Command1"))->setACapo(true);
     // 9480 x 6735, widened to the right edge of its list and buttons
     setFixedSize(frame::px(9735), frame::px(6735));
 

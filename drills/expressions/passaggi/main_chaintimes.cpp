@@ -1,0 +1,7 @@
+#include "chaintimes.h"
+
+#include "frame/avvio.h"
+
+int main(int argc, char** argv) {
+    return frame::esegui(argc, argv, [] { return new passaggi::Form1(chaintimes::variante()); });
+}
