@@ -1,6 +1,5 @@
 #include "digitsense.h"
 
-#include "cliccabile.h"
 #include "estrazioni.h"
 
 #include "frame/audio.h"
@@ -84,11 +83,11 @@ Form1::Form1() : FormBase(12000, 9000, colori::sfondo) {
     v.pausaErrore = 2.0;
     serie = new frame::SerieDomande(this, v);
 
+    scelte = new scelte::Scelte(this, kEtichette);
+    scelte->clic = [this](int k) { CbDomande_Click(k); };
     for (int k = 1; k <= kEtichette; ++k) {
-        cb_[k] = frame::trova<frame::Etichetta>(this, QStringLiteral("CbDomande_%1").arg(k));
-        frame::impostaSfondo(cb_[k], colori::etichetta);
-        cb_[k]->setEnabled(false);
-        numerazione::cliccabile(cb_[k], [this, k] { CbDomande_Click(k); });
+        scelte::Scelte::sfondo(CbDomande(k), colori::etichetta);
+        CbDomande(k)->setEnabled(false);
     }
     for (const char* b : {"Command1", "Command2"}) {
         auto* p = frame::trova<QPushButton>(this, b);
@@ -109,25 +108,14 @@ Form1::Form1() : FormBase(12000, 9000, colori::sfondo) {
     frame::collegaChiusura(frame::trova<QPushButton>(this, "FINE"));
 }
 
-void Form1::ripristina(int k) {
-    frame::impostaSfondo(cb_[k], colori::etichetta);
-    cb_[k]->setEnabled(true);
-}
-
-void Form1::azzeratutto() {
-    for (int k = 1; k <= kEtichette; ++k) ripristina(k);
-    frame::trova(this, "Command1")->setEnabled(true);
-    frame::trova(this, "Command2")->setEnabled(true);
-}
+void Form1::azzeratutto() { scelte->azzeratutto(); }
 
 void Form1::VIA_Click() {
     azzeratutto();
     frame::trova(this, "Command1")->hide();
     frame::trova(this, "Command2")->hide();
-    for (int k = 1; k <= kEtichette; ++k) {
-        cb_[k]->show();
-        ripristina(k);
-    }
+    for (int k = 1; k <= kEtichette; ++k) CbDomande(k)->show();
+    scelte->azzeratutto();
     etichetteGiuste = 0;
     frame::trova(this, "VIA")->hide();
 
@@ -149,53 +137,49 @@ void Form1::VIA_Click() {
 
     frame::trova<frame::Etichetta>(this, "LbCodice")
         ->setText(QStringLiteral("%1 %2").arg(gruppoCorrente).arg(domandaCorrente));
-    for (int k = 1; k <= kEtichette; ++k) cb_[k]->setText(cifreProposte(gruppoCorrente, k));
+    for (int k = 1; k <= kEtichette; ++k) CbDomande(k)->setText(cifreProposte(gruppoCorrente, k));
     frame::trova<frame::Etichetta>(this, "avviso")->setText(testiDomande(domandaCorrente));
 }
 
 void Form1::CbDomande_Click(int indice) {
-    frame::impostaSfondo(cb_[indice], colori::scelta);
-    cb_[indice]->setEnabled(false);
+    QWidget* cella = CbDomande(indice);
     if (chiaviRisposta(gruppoCorrente, domandaCorrente, 0) == 0) {
+        scelte::Scelte::sfondo(cella, colori::scelta);
+        cella->setEnabled(false);
         if (chiaviRisposta(gruppoCorrente, domandaCorrente, indice) == 1) {
             serie->flashbravo();
             VIA_Click();
         } else {
             serie->flashsbagliato();
-            ripristina(indice);
+            scelte::Scelte::sfondo(cella, colori::etichetta);
+            cella->setEnabled(true);
         }
         return;
     }
+    scelte->segna(indice);
     auto* ok = frame::trova<QPushButton>(this, "Command1");
     ok->show();
     frame::trova(this, "Command2")->show();
-    scelti[static_cast<std::size_t>(indice)] = 1;
     ok->setFocus();
 }
 
 void Form1::Command1_Click() {
     etichetteGiuste = 0;
     for (int k = 1; k <= kEtichette; ++k)
-        if (scelti[static_cast<std::size_t>(k)] == chiaviRisposta(gruppoCorrente, domandaCorrente, k))
+        if (scelti()[static_cast<std::size_t>(k)] == chiaviRisposta(gruppoCorrente, domandaCorrente, k))
             ++etichetteGiuste;
     if (etichetteGiuste == kEtichette) {
         serie->flashbravo();
-        scelti.fill(0);
+        std::fill(scelte->scelti.begin(), scelte->scelti.end(), qint16(0));
         VIA_Click();
         return;
     }
     serie->flashsbagliato();
-    for (int k = 1; k <= kEtichette; ++k) {
-        scelti[static_cast<std::size_t>(k)] = 0;
-        ripristina(k);
-    }
+    scelte->rifaccio();
 }
 
 void Form1::Command2_Click() {
-    for (int k = 1; k <= kEtichette; ++k) {
-        scelti[static_cast<std::size_t>(k)] = 0;
-        ripristina(k);
-    }
+    scelte->rifaccio();
     etichetteGiuste = 0;
 }
 

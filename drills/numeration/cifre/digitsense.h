@@ -7,8 +7,8 @@
 
 #include "frame/modulo.h"
 #include "frame/serie.h"
+#include "scelte/scelte.h"
 
-#include <array>
 #include <vector>
 
 namespace digitsense {
@@ -18,9 +18,9 @@ inline const QString avvio = QStringLiteral("Clicca sul tasto VIA per iniziare."
 }  // namespace testi
 
 namespace colori {
-inline constexpr quint32 sfondo = 0xC0FFC0;     // (192, 255, 192)
-inline constexpr quint32 etichetta = 0xC0FFFF;  // (255, 255, 192)
-inline constexpr quint32 scelta = 0xFFFF00;     // cyan (0, 255, 255)
+inline constexpr quint32 sfondo = 0xC0FFC0;             // (192, 255, 192)
+inline constexpr quint32 etichetta = scelte::libera;    // (255, 255, 192)
+inline constexpr quint32 scelta = scelte::scelta;       // cyan (0, 255, 255)
 }  // namespace colori
 
 inline constexpr int kLunghezzaSerie = 10;
@@ -43,14 +43,12 @@ public:
     int numeroGruppi = 0;
     std::vector<qint8> gruppoUsato = std::vector<qint8>(kGruppi, 0);
     std::vector<qint8> domandaUsata = std::vector<qint8>(kDomande + 1, 0);  // 1..11
-    std::array<qint16, kEtichette + 1> scelti{};                           // 1..5
     int etichetteGiuste = 0;
+    // The five labels CbDomande_1..5 with their tick flags `scelti`.
+    scelte::Scelte* scelte = nullptr;
 
-    frame::Etichetta* CbDomande(int k) const { return cb_.at(k); }
-
-private:
-    void ripristina(int k);
-    std::array<frame::Etichetta*, kEtichette + 1> cb_{};
+    frame::Etichetta* CbDomande(int k) const { return static_cast<frame::Etichetta*>(scelte->cella(k)); }
+    const std::vector<qint16>& scelti() const { return scelte->scelti; }
 };
 
 }  // namespace digitsense

@@ -191,10 +191,10 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), b.pulsante("Command1"));
         QVERIFY(!b.f->CbDomande(1)->isEnabled());
         b.clic(1);
-        QCOMPARE(b.f->scelti[1], 1);
+        QCOMPARE(b.f->scelti()[1], 1);
         b.clic(2);
         QTest::mouseClick(b.pulsante("Command2"), Qt::LeftButton);
-        QCOMPARE(b.f->scelti, (std::array<qint16, 6>{}));
+        QCOMPARE(b.f->scelti(), std::vector<qint16>(6, 0));
         QVERIFY(b.f->CbDomande(1)->isEnabled());
         QVERIFY(b.mostrato("Command1"));
         QCOMPARE(b.f->serie->m.domande, 2);
@@ -204,7 +204,7 @@ private slots:
         b.clic(3);
         b.ok();
         QCOMPARE(b.f->serie->m.errori, 2);
-        QCOMPARE(b.f->scelti, (std::array<qint16, 6>{}));
+        QCOMPARE(b.f->scelti(), std::vector<qint16>(6, 0));
         for (int k = 1; k <= 5; ++k) QVERIFY(b.f->CbDomande(k)->isEnabled());
         // one tick too many: wrong; then OK with no tick: wrong
         for (int k : {1, 2, 3, 5}) b.clic(k);
