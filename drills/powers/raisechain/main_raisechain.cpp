@@ -1,0 +1,5 @@
+#include "form1.h"
+
+#include "frame/avvio.h"
+
+int main(int argc, char** argv) { return frame::esegui(argc, argv, [] { return new raisechain::Form1; }); }

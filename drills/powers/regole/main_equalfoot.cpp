@@ -1,0 +1,5 @@
+#include "equalfoot.h"
+
+#include "frame/avvio.h"
+
+int main(int argc, char** argv) { return frame::esegui(argc, argv, [] { return equalfoot::crea(); }); }

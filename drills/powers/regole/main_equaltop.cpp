@@ -1,0 +1,5 @@
+#include "equaltop.h"
+
+#include "frame/avvio.h"
+
+int main(int argc, char** argv) { return frame::esegui(argc, argv, [] { return equaltop::crea(); }); }
