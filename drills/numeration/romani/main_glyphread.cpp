@@ -1,0 +1,7 @@
+#include "glyphread.h"
+
+#include "frame/avvio.h"
+
+int main(int argc, char** argv) {
+    return frame::esegui(argc, argv, [] { return new glyphread::Form1; });
+}

@@ -1,0 +1,7 @@
+#include "signwords.h"
+
+#include "frame/avvio.h"
+
+int main(int argc, char** argv) {
+    return frame::esegui(argc, argv, [] { return new signwords::Form1; });
+}
