@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QFileInfo>
+#include <QSet>
 #include <QTest>
 
 using namespace frame;
@@ -289,6 +291,20 @@ private slots:
         QCOMPARE(m.s.avviatore.avviati, QStringList({percorso, percorso}));
         QCOMPARE(visibili(f, qPrintable(cornice)), prima);
         QVERIFY(m.s.messaggi.testi.isEmpty());
+    }
+
+    // Every entry starts a program that the build has made beside the
+    // launcher; every program of the suite has its entry.
+    void programmiCostruiti() {
+        const QString bin = qEnvironmentVariable("PALESTRA_BIN");
+        QVERIFY2(!bin.isEmpty(), "PALESTRA_BIN is not set");
+        QSet<QString> nomi;
+        for (const launchpad::Voce& v : launchpad::voci()) {
+            const QFileInfo programma(QDir(bin).filePath(QString::fromLatin1(v.programma)));
+            QVERIFY2(programma.isFile() && programma.isExecutable(), v.programma);
+            nomi.insert(QString::fromLatin1(v.programma));
+        }
+        QCOMPARE(nomi.size(), 63);
     }
 
     void cartellaConSeparatore() {
