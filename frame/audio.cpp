@@ -31,6 +31,11 @@ void suonaPremio(const QString& parola) {
     }
 }
 
+void bip() {
+    if (inChiusura()) return;
+    servizi().lettore->bip();
+}
+
 void suonaModo(const QString& nome, int modo) {
     if (inChiusura()) return;
     servizi().lettore->suona(fileSuono(nome), modo == 2);

@@ -21,6 +21,9 @@ void suonaPremio(const QString& parola);
 // starts it and returns at once. A missing file is silence.
 void suonaModo(const QString& nome, int modo);
 
+// The system's beep; it does not stop the sound that plays.
+void bip();
+
 // The five praise sounds, in the order of the draw.
 inline const char* const premi[] = {"esatto", "esatto2", "esatto3", "esatto4", "esatto5"};
 

@@ -51,7 +51,9 @@ public:
     QList<Voce> suonati;
     double durata = 0;  // seconds a sound played to its end takes
     OrologioFinto* orologio = nullptr;
+    int bips = 0;  // system beeps
     void suona(const QString& file, bool fino) override;
+    void bip() override { ++bips; }
     QStringList nomi() const;  // base names, in order
     void svuota() { suonati.clear(); }
 };

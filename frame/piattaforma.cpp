@@ -98,6 +98,7 @@ public:
             return partito && !e->isPlaying();
         });
     }
+    void bip() override { QApplication::beep(); }
 private:
     bool controllato = false;
     bool conUscita = false;

@@ -43,6 +43,8 @@ public:
     // fino: wait until the sound ends (never longer than its length
     // plus a small margin); otherwise return at once.
     virtual void suona(const QString& file, bool fino) = 0;
+    // The system's beep, beside the sound that plays.
+    virtual void bip() {}
 };
 
 class Messaggi {

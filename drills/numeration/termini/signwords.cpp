@@ -276,6 +276,7 @@ void Form1::tasto_Click(int index) {
         erroriContati_ = true;
         scriviErrori();
         frame::trova<frame::Etichetta>(this, "Label10")->setText(QString::number(serie->m.domande));
+        frame::audio::bip();
         coloreSfondo(colori::errore);
         frame::pausa(1.0, true);
         avviso->setText(testi::vuoto);

@@ -144,6 +144,7 @@ private slots:
         QCOMPARE(b.testo("Label4"), QStringLiteral(" "));
         QCOMPARE(b.f->sfondo(), colore(signwords::colori::sfondo));
         QCOMPARE(b.s.lettore.nomi().last(), QStringLiteral("sbagliato1"));
+        QCOMPARE(b.s.lettore.bips, 1);
         QCOMPARE(b.f->cellaChiesta, 6);
 
         // eight right clicks: 9 answers; the next right one ends the series
