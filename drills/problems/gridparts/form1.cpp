@@ -142,6 +142,9 @@ void Form1::VIA_Click() {
     problemi::scrivi(this, QStringLiteral("avviso"), QString());
     alternaAvviso();
     frame::trova(this, QStringLiteral("VIA"))->hide();
+    // a rectangle is to be clicked: the focus stays on the form, not on a
+    // button that a stray Enter would press
+    setFocus();
 }
 
 void Form1::FrRet_Click(int n) {

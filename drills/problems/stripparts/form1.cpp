@@ -200,6 +200,9 @@ void Form1::VIA_Click() {
     problemi::scrivi(this, QStringLiteral("avviso"), avviso);
     alternaAvviso();
     frame::trova(this, QStringLiteral("VIA"))->hide();
+    // nothing to type: the focus stays on the form, not on a button that a
+    // stray Enter would press
+    if (p.tipo != Conta && p.tipo != Catena && p.tipo != Rettangolo) setFocus();
 }
 
 bool Form1::Text1_KeyPress(int carattere) {
