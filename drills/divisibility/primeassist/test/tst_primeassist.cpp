@@ -97,6 +97,11 @@ private slots:
         for (int l = 1; l <= 3; ++l) QVERIFY(b.w(QStringLiteral("Check%1").arg(l))->isVisible());
         QCOMPARE(b.testo("Tscorre"), QStringLiteral("0"));
         QCOMPARE(b.f->fasce()[3].da, 70);
+        // the focus is on the first level, and Enter there ends nothing
+        QCOMPARE(QApplication::focusWidget(), b.w("Check1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!inChiusura());
+        QVERIFY(b.f->isVisible());
     }
 
     // 12 at medio, with refused entries on the way.
