@@ -297,6 +297,9 @@ void Form1::chiudiNumero(int k) {
     frame::audio::suonaPremio(QStringLiteral("esatto"));
     scrivi(QStringLiteral("Lbtempo"), QString::number(tempoTotale_));
     scrivi(QStringLiteral("Lbrisposta"), QString::number(numeriFatti_));
+    // the focus leaves the boxes for the form before they close: pushed on
+    // to "chiudi", a second Enter in the pause would end the program
+    setFocus();
     casella(k)->setEnabled(false);
     chiudiCaselle();
     frame::pausa(1.0);

@@ -154,6 +154,8 @@ private slots:
         b.s.pausa.durante = [&] {
             QCOMPARE(b.testo("gratificazione"), testi::bene);
             for (int k = 1; k <= 6; ++k) QVERIFY(!b.f->casella(k)->isEnabled());
+            // the focus is not pushed on to "chiudi", so a second Enter ends nothing
+            QCOMPARE(QApplication::focusWidget(), b.f.get());
         };
         scegli(b, 2, 7);
         b.s.caso.metti({0.1});
