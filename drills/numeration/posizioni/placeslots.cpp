@@ -120,7 +120,11 @@ Form1::Form1() : FormBase(9480, 8520, colori::sfondo) {
     timer1_->start();
 
     connect(frame::trova<QPushButton>(this, "via"), &QPushButton::clicked, this, &Form1::Via_Click);
-    frame::collegaChiusura(frame::trova<QPushButton>(this, "chiudi"));
+    auto* chiudi = frame::trova<QPushButton>(this, "chiudi");
+    frame::collegaChiusura(chiudi);
+    // only a click ends the program: with via hidden the keyboard would
+    // land on chiudi, and an Enter or a blank would end the drill
+    chiudi->setFocusPolicy(Qt::NoFocus);
 }
 
 void Form1::Via_Click() {
@@ -179,7 +183,9 @@ void Form1::fineSerie() {
     etichetta(this, "Label2")->setText(QString::number(domandeFatte));
     domandeFatte = 0;
     inCorso = false;
-    frame::trova(this, "via")->show();
+    QWidget* via = frame::trova(this, "via");
+    via->show();
+    via->setFocus();  // Enter starts the next series
     postoChiesto = 0;
 }
 
