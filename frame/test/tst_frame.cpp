@@ -353,8 +353,14 @@ private slots:
             tastoReale(&f, Qt::Key_Return);
             QCOMPARE(f.avvii, 1);
             QCOMPARE(f.giudicate, 1);
+            // a key never presses the close button, even one given the focus
+            auto* fine = trova<QPushButton>(&f, "FINE");
+            QCOMPARE(fine->focusPolicy(), Qt::NoFocus);
+            fine->setFocus();
+            tastoReale(&f, Qt::Key_Return);
+            tastoReale(&f, Qt::Key_Space);
             QVERIFY(!inChiusura());
-            clicReale(trova<QPushButton>(&f, "FINE"));
+            clicReale(fine);
             QVERIFY(inChiusura());
             QVERIFY(!f.isVisible());
         };

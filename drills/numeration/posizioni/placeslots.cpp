@@ -120,11 +120,7 @@ Form1::Form1() : FormBase(9480, 8520, colori::sfondo) {
     timer1_->start();
 
     connect(frame::trova<QPushButton>(this, "via"), &QPushButton::clicked, this, &Form1::Via_Click);
-    auto* chiudi = frame::trova<QPushButton>(this, "chiudi");
-    frame::collegaChiusura(chiudi);
-    // only a click ends the program: with via hidden the keyboard would
-    // land on chiudi, and an Enter or a blank would end the drill
-    chiudi->setFocusPolicy(Qt::NoFocus);
+    frame::collegaChiusura(frame::trova<QPushButton>(this, "chiudi"));
 }
 
 void Form1::Via_Click() {

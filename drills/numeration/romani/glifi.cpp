@@ -197,11 +197,7 @@ FormRomani::FormRomani(Verso verso) : FormBase(11880, 8595, colori::sfondo), p(p
                 [this, n] { Option_Click(n); });
     testo->tastoPremuto = [this](int c) { return Text3_KeyPress(c); };
     connect(frame::trova<QPushButton>(this, "via"), &QPushButton::clicked, this, &FormRomani::Via_Click);
-    auto* chiudi = frame::trova<QPushButton>(this, "chiudi");
-    frame::collegaChiusura(chiudi);
-    // only a click ends the program: at start-up the keyboard would land
-    // on chiudi, and an Enter or a blank would end the drill
-    chiudi->setFocusPolicy(Qt::NoFocus);
+    frame::collegaChiusura(frame::trova<QPushButton>(this, "chiudi"));
 }
 
 void FormRomani::Option_Click(int n) {
