@@ -419,6 +419,29 @@ private slots:
         QVERIFY(!f.isVisible());
     }
 
+    // A clickable label: one click, one call; none while disabled; a press
+    // dropped by a pause makes no click when the button is released after.
+    void etichettaCliccabile() {
+        ServiziFinti s;
+        FormProva f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        auto* l = trova<QLabel>(&f, "Label1");
+        int clic = 0;
+        cliccabile(l, [&] { ++clic; });
+        clicReale(l);
+        QCOMPARE(clic, 1);
+        l->setEnabled(false);
+        clicReale(l);
+        QCOMPARE(clic, 1);
+        l->setEnabled(true);
+        const QPoint p = l->mapTo(&f, l->rect().center());
+        s.pausa.durante = [&] { QTest::mousePress(f.windowHandle(), Qt::LeftButton, {}, p); };
+        pausa(1);
+        QTest::mouseRelease(f.windowHandle(), Qt::LeftButton, {}, p);
+        QCOMPARE(clic, 1);
+    }
+
     // A start-up form handing over to the drill's form does not end the
     // program; closing the drill's form does.
     void passaggioDiForm() {
