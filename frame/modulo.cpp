@@ -5,6 +5,8 @@
 #include "unita.h"
 
 #include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -231,96 +233,111 @@ void impostaColoreTesto(QWidget* w, quint32 v) {
     w->setPalette(p);
 }
 
-void costruisci(QWidget* form, std::span<const Controllo> tabella) {
-    for (const Controllo& c : tabella) {
-        QWidget* padre = c.padre ? form->findChild<QWidget*>(QString::fromUtf8(c.padre)) : form;
-        Q_ASSERT_X(padre, "costruisci", c.padre);
-        const QString testo = QString::fromUtf8(c.testo);
-        QWidget* w = nullptr;
-        bool conCarattere = true;
-        switch (c.tipo) {
-        case Tipo::Etichetta: {
-            auto* e = new Etichetta(padre);
-            e->setAlignment(allineamento(c.allinea, false));
-            e->setWordWrap(true);
-            if (c.bordo) e->setFrameStyle(QFrame::Box | QFrame::Plain);
-            e->QLabel::setText(testo);
-            w = e;
-            break;
-        }
-        case Tipo::Pulsante: {
-            auto* b = new Pulsante(testo, padre);
-            b->setAutoDefault(false);
-            w = b;
-            break;
-        }
-        case Tipo::Casella: {
-            auto* t = new Casella(padre);
-            t->setText(testo);
-            t->setFrame(c.bordo);
-            t->setAlignment(allineamento(c.allinea, true));
-            w = t;
-            break;
-        }
-        case Tipo::Cornice: {
-            if (c.bordo || testo.size()) {
-                auto* g = new Cornice(testo, padre);
-                w = g;
-            } else {
-                w = new QWidget(padre);
-            }
-            break;
-        }
-        case Tipo::Pannello:
-            w = new QWidget(padre);
-            break;
-        case Tipo::Forma: {
-            auto* f = new Forma(padre);
-            f->sagoma = c.sagoma;
-            if (c.sfondo) f->riempimento = colore(*c.sfondo);
-            f->bordo = colore(c.bordoColore.value_or(c.testoColore));
-            f->spessore = c.bordoSpessore;
-            w = f;
-            conCarattere = false;
-            break;
-        }
-        case Tipo::Immagine:
-            w = new Immagine(padre);
-            conCarattere = false;
-            break;
-        case Tipo::Testo: {
-            auto* t = new QPlainTextEdit(padre);
-            t->setPlainText(testo);
-            if (!c.bordo) t->setFrameStyle(QFrame::NoFrame);
-            w = t;
-            break;
-        }
-        case Tipo::Lista: {
-            auto* l = new QListWidget(padre);
-            l->setSortingEnabled(true);
-            w = l;
-            break;
-        }
-        }
-        w->setObjectName(QString::fromUtf8(c.nome));
-        const QRectF g(c.x, c.y, c.l, c.a);
-        w->setProperty(kTwips, g);
-        if (conCarattere) {
-            w->setProperty(kPunti, c.font.punti);
-            w->setFont(carattere(QString::fromLatin1(c.font.famiglia), c.font.punti,
-                                 c.font.grassetto, c.font.corsivo));
-        }
-        if (c.tipo != Tipo::Forma) {
-            impostaColoreTesto(w, c.testoColore);
-            if (c.sfondo) impostaSfondo(w, *c.sfondo);
-        }
-        w->setGeometry(rettangoloPx(g));
-        if (c.adatta) {
-            auto* e = qobject_cast<Etichetta*>(w);
-            if (e) e->setAdatta(true);
-        }
-        if (!c.visibile) w->setVisible(false);
+namespace {
+
+// An option button whose whole place answers a click, not only its circle
+// and caption.
+class Opzione : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+protected:
+    bool hitButton(const QPoint& p) const override { return rect().contains(p); }
+};
+
+// The widget of a row's kind, without its place, font and colours.
+QWidget* nuovo(const Controllo& c, QWidget* padre) {
+    const QString testo = QString::fromUtf8(c.testo);
+    switch (c.tipo) {
+    case Tipo::Etichetta: {
+        auto* e = new Etichetta(padre);
+        e->setAlignment(allineamento(c.allinea, false));
+        e->setWordWrap(true);
+        if (c.bordo) e->setFrameStyle(QFrame::Box | QFrame::Plain);
+        e->QLabel::setText(testo);
+        return e;
     }
+    case Tipo::Pulsante: {
+        auto* b = new Pulsante(testo, padre);
+        b->setAutoDefault(false);
+        return b;
+    }
+    case Tipo::Casella: {
+        auto* t = new Casella(padre);
+        t->setText(testo);
+        t->setFrame(c.bordo);
+        t->setAlignment(allineamento(c.allinea, true));
+        return t;
+    }
+    case Tipo::Cornice:
+        if (c.bordo || testo.size()) return new Cornice(testo, padre);
+        return new QWidget(padre);
+    case Tipo::Pannello:
+        return new QWidget(padre);
+    case Tipo::Forma: {
+        auto* f = new Forma(padre);
+        f->sagoma = c.sagoma;
+        if (c.sfondo) f->riempimento = colore(*c.sfondo);
+        f->bordo = colore(c.bordoColore.value_or(c.testoColore));
+        f->spessore = c.bordoSpessore;
+        return f;
+    }
+    case Tipo::Immagine:
+        return new Immagine(padre);
+    case Tipo::Testo: {
+        auto* t = new QPlainTextEdit(padre);
+        t->setPlainText(testo);
+        if (!c.bordo) t->setFrameStyle(QFrame::NoFrame);
+        return t;
+    }
+    case Tipo::Lista: {
+        auto* l = new QListWidget(padre);
+        l->setSortingEnabled(true);
+        return l;
+    }
+    case Tipo::Opzione:
+        return new Opzione(testo, padre);
+    case Tipo::Spunta:
+        return new QCheckBox(testo, padre);
+    }
+    return new QWidget(padre);
+}
+
+// Name, place, font, colours and visibility of a built row.
+void applica(QWidget* w, const Controllo& c) {
+    const bool conCarattere = c.tipo != Tipo::Forma && c.tipo != Tipo::Immagine;
+    w->setObjectName(QString::fromUtf8(c.nome));
+    const QRectF g(c.x, c.y, c.l, c.a);
+    w->setProperty(kTwips, g);
+    if (conCarattere) {
+        w->setProperty(kPunti, c.font.punti);
+        w->setFont(carattere(QString::fromLatin1(c.font.famiglia), c.font.punti, c.font.grassetto, c.font.corsivo));
+    }
+    if (c.tipo != Tipo::Forma) {
+        impostaColoreTesto(w, c.testoColore);
+        if (c.sfondo) impostaSfondo(w, *c.sfondo);
+    }
+    w->setGeometry(rettangoloPx(g));
+    if (c.adatta)
+        if (auto* e = qobject_cast<Etichetta*>(w)) e->setAdatta(true);
+    if (!c.visibile) w->setVisible(false);
+}
+
+QWidget* padreDi(QWidget* form, const Controllo& c) {
+    QWidget* padre = c.padre ? form->findChild<QWidget*>(QString::fromUtf8(c.padre)) : form;
+    Q_ASSERT_X(padre, "costruisci", c.padre);
+    return padre;
+}
+
+}  // namespace
+
+void costruisci(QWidget* form, std::span<const Controllo> tabella) {
+    for (const Controllo& c : tabella) applica(nuovo(c, padreDi(form, c)), c);
+}
+
+QWidget* costruisciRiga(QWidget* form, const Controllo& riga, const std::function<QWidget*(QWidget*)>& crea) {
+    QWidget* w = crea(padreDi(form, riga));
+    applica(w, riga);
+    return w;
 }
 
 QRectF geometriaDesign(const QWidget* w) {

@@ -18,8 +18,9 @@
 namespace frame {
 
 // Testo: a multi-line text box (words wrap; the program sets read-only and
-// scroll bars).
-enum class Tipo { Etichetta, Pulsante, Casella, Cornice, Pannello, Forma, Immagine, Lista, Testo };
+// scroll bars). Opzione: an option button (its whole place answers a
+// click); Spunta: a check box.
+enum class Tipo { Etichetta, Pulsante, Casella, Cornice, Pannello, Forma, Immagine, Lista, Testo, Opzione, Spunta };
 enum class Allinea { Sinistra, Centro, Destra };
 enum class Sagoma { Rettangolo, Cerchio, Ellisse };
 
@@ -143,6 +144,15 @@ private:
 // Builds the controls of a design table on a form (in table order, so a
 // later control lies above an earlier one).
 void costruisci(QWidget* form, std::span<const Controllo> tabella);
+
+// Builds one row as the widget that crea makes (a drawing of the
+// program's own), with the place, font, colours and design values that
+// costruisci gives a row.
+QWidget* costruisciRiga(QWidget* form, const Controllo& riga, const std::function<QWidget*(QWidget* padre)>& crea);
+template <class T>
+T* costruisciRiga(QWidget* form, const Controllo& riga) {
+    return static_cast<T*>(costruisciRiga(form, riga, [](QWidget* p) { return new T(p); }));
+}
 
 // The back colour of any widget (form, label, button, box).
 void impostaSfondo(QWidget* w, quint32 bbggrr);

@@ -87,28 +87,4 @@ void ancora(frame::Etichetta* e, const frame::FormBase* form, frame::Allinea a) 
     new Ancora(e, form, a);
 }
 
-QWidget* costruisciCome(QWidget* form, const frame::Controllo& riga,
-                        const std::function<QWidget*(QWidget* padre)>& crea) {
-    // a panel of the row gives what costruisci would: place, font,
-    // colours and the design values the screen scaling reads
-    frame::Controllo pannello = riga;
-    pannello.tipo = frame::Tipo::Pannello;
-    frame::costruisci(form, std::span(&pannello, 1));
-    QWidget* modello = frame::trova(form, QString::fromUtf8(riga.nome));
-    modello->setObjectName(QString());
-    QWidget* w = crea(modello->parentWidget());
-    w->setGeometry(modello->geometry());
-    w->setFont(modello->font());
-    QPalette tavolozza = modello->palette();
-    // a button fills its back with its own role
-    if (riga.sfondo) tavolozza.setColor(w->backgroundRole(), tavolozza.color(QPalette::Window));
-    w->setPalette(tavolozza);
-    w->setAutoFillBackground(modello->autoFillBackground());
-    for (const QByteArray& p : modello->dynamicPropertyNames()) w->setProperty(p.constData(), modello->property(p.constData()));
-    w->setObjectName(QString::fromUtf8(riga.nome));
-    if (!riga.visibile) w->setVisible(false);
-    delete modello;
-    return w;
-}
-
 }  // namespace misure

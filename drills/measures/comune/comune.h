@@ -3,7 +3,6 @@
 
 #include "frame/modulo.h"
 
-#include <functional>
 
 namespace misure {
 
@@ -16,16 +15,5 @@ void ancora(frame::Etichetta* e, const frame::FormBase* form, frame::Allinea a);
 // A label whose words wrap keeps its whole text inside it: a text too
 // tall or too wide for the label is drawn in a smaller size of its font.
 void testoNelRiquadro(QLabel* e);
-
-// Builds one design row as the widget that crea makes (a kind the table
-// builder has no row for: an option button, a picture), with the place,
-// font, colours, visibility and design values that costruisci gives a row.
-QWidget* costruisciCome(QWidget* form, const frame::Controllo& riga,
-                        const std::function<QWidget*(QWidget* padre)>& crea);
-
-template <class T>
-T* costruisciCome(QWidget* form, const frame::Controllo& riga) {
-    return static_cast<T*>(costruisciCome(form, riga, [](QWidget* p) { return new T(p); }));
-}
 
 }  // namespace misure

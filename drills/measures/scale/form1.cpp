@@ -131,7 +131,7 @@ Form1::Form1(const ScalaUnita& s, QWidget* padre) : FormBase(9570, 7230, tinte::
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
     frame::costruisci(this, righeDomanda(s));
-    auto* figura = costruisciCome<Scalinata>(this, rigaFigura(s));
+    auto* figura = frame::costruisciRiga<Scalinata>(this, rigaFigura(s));
     figura->scala = &s;
     figura->setEnabled(s.figuraAttiva);
     frame::costruisci(this, kResto);

@@ -92,11 +92,11 @@ const Controllo kForm[] = {
 
 // The level choice, three option buttons in the bottom bar.
 const Controllo kOpzioni[] = {
-    {.nome = "Option1_1", .padre = "frame", .testo = "Facile", .x = 2145, .y = 210, .l = 1215, .a = 195,
+    {.nome = "Option1_1", .tipo = Tipo::Opzione, .padre = "frame", .testo = "Facile", .x = 2145, .y = 210, .l = 1215, .a = 195,
      .font = kOpzione, .testoColore = 0x000000, .sfondo = kBlu},
-    {.nome = "Option2_1", .padre = "frame", .testo = "Medio", .x = 2220, .y = 465, .l = 1230, .a = 195,
+    {.nome = "Option2_1", .tipo = Tipo::Opzione, .padre = "frame", .testo = "Medio", .x = 2220, .y = 465, .l = 1230, .a = 195,
      .font = kOpzione, .testoColore = 0xFFFFFF, .sfondo = kBlu},
-    {.nome = "Option3_1", .padre = "frame", .testo = "Difficile", .x = 2325, .y = 705, .l = 1245, .a = 195,
+    {.nome = "Option3_1", .tipo = Tipo::Opzione, .padre = "frame", .testo = "Difficile", .x = 2325, .y = 705, .l = 1245, .a = 195,
      .font = kOpzione, .testoColore = kGiallo, .sfondo = kBlu},
 };
 
@@ -108,9 +108,9 @@ Form1::Form1(QWidget* padre) : FormBase(11880, 8595, kFondo, padre) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
     frame::costruisci(this, kForm);
+    frame::costruisci(this, kOpzioni);
     for (int i = 0; i < 3; ++i) {
-        auto* o = misure::costruisciCome<QRadioButton>(this, kOpzioni[i]);
-        o->setText(QString::fromUtf8(kOpzioni[i].testo));
+        auto* o = frame::trova<QRadioButton>(this, QString::fromLatin1(kOpzioni[i].nome));
         connect(o, &QRadioButton::toggled, this, [this, i](bool scelto) {
             if (scelto) Option_Click(i);
         });

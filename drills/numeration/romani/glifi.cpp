@@ -1,13 +1,13 @@
 #include "glifi.h"
 
 #include "adattato.h"
-#include "opzione.h"
 
 #include "frame/audio.h"
 #include "frame/piattaforma.h"
 #include "frame/ridimschermo.h"
 #include "frame/serie.h"
 
+#include <QRadioButton>
 #include <QTimer>
 
 #include <algorithm>
@@ -118,18 +118,18 @@ const Controllo kScrittura[] = {
 // The three level options in Frame2; each is the only element, index 1,
 // of its array. Their height fits one line of their font.
 const Controllo kOpzioniLettura[] = {
-    {.nome = "Option1_1", .padre = "Frame2", .testo = "facile", .x = 405, .y = 315, .l = 1215, .a = 270,
+    {.nome = "Option1_1", .tipo = Tipo::Opzione, .padre = "Frame2", .testo = "facile", .x = 405, .y = 315, .l = 1215, .a = 270,
      .font = kOpzione},
-    {.nome = "Option2_1", .padre = "Frame2", .testo = "medio", .x = 765, .y = 630, .l = 1335, .a = 270,
+    {.nome = "Option2_1", .tipo = Tipo::Opzione, .padre = "Frame2", .testo = "medio", .x = 765, .y = 630, .l = 1335, .a = 270,
      .font = kOpzione, .testoColore = 0xFF0000},
-    {.nome = "Option3_1", .padre = "Frame2", .testo = "difficile", .x = 1080, .y = 900, .l = 1155, .a = 270,
+    {.nome = "Option3_1", .tipo = Tipo::Opzione, .padre = "Frame2", .testo = "difficile", .x = 1080, .y = 900, .l = 1155, .a = 270,
      .font = kOpzione, .testoColore = 0x0000FF},
 };
 const Controllo kOpzioniScrittura[] = {
     kOpzioniLettura[0],
-    {.nome = "Option2_1", .padre = "Frame2", .testo = "medio", .x = 900, .y = 675, .l = 1335, .a = 270,
+    {.nome = "Option2_1", .tipo = Tipo::Opzione, .padre = "Frame2", .testo = "medio", .x = 900, .y = 675, .l = 1335, .a = 270,
      .font = kOpzione, .testoColore = 0xFF0000},
-    {.nome = "Option3_1", .padre = "Frame2", .testo = "difficile", .x = 1395, .y = 1035, .l = 1155, .a = 270,
+    {.nome = "Option3_1", .tipo = Tipo::Opzione, .padre = "Frame2", .testo = "difficile", .x = 1395, .y = 1035, .l = 1155, .a = 270,
      .font = kOpzione, .testoColore = 0x0000FF},
 };
 
@@ -159,10 +159,8 @@ FormRomani::FormRomani(Verso verso) : FormBase(11880, 8595, colori::sfondo), p(p
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
     frame::costruisci(this, disegno(verso));
-    if (verso == Verso::Lettura)
-        numerazione::costruisciOpzioni(this, kOpzioniLettura);
-    else
-        numerazione::costruisciOpzioni(this, kOpzioniScrittura);
+    frame::costruisci(this, verso == Verso::Lettura ? std::span<const Controllo>(kOpzioniLettura)
+                                                     : std::span<const Controllo>(kOpzioniScrittura));
     frame::registraForm(this, {"chiudi",     "frame1",    "Frame2",    "Frame4",  "Label1",       "Label10",
                                "Label11",    "Label15_0", "Label15_1", "Label15_2", "Label15_3",  "Label17",
                                "Label19",    "Label20",   "Label21",   "Label3",  "Label6",       "Label8",
