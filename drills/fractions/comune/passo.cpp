@@ -29,7 +29,12 @@ Esito giudicaTesto(const QString& scritto, const QString& cella) {
 Esito giudicaNumero(const QString& scritto, double atteso) {
     if (!haCifre(scritto)) return Esito::Nessuno;
     const std::optional<double> v = frame::risposte::numeroIntero(scritto);
-    return v && frame::risposte::uguale(*v, atteso) ? Esito::Giusto : Esito::Sbagliato;
+    return v && interoEsatto(scritto) && frame::risposte::uguale(*v, atteso) ? Esito::Giusto : Esito::Sbagliato;
+}
+
+bool interoEsatto(const QString& scritto) {
+    const std::optional<frame::risposte::Decimale> d = frame::risposte::decimaleIniziale(scritto);
+    return d && (d->zero() || d->esponente >= 0);
 }
 
 void suInvio(frame::Casella* c, std::function<void()> invio) {

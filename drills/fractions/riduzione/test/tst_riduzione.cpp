@@ -94,6 +94,7 @@ private slots:
         QTest::newRow("frazionario") << "2,5" << s << qint64(0);
         QTest::newRow("minuscolo") << "0,0001" << s << qint64(0);
         QTest::newRow("quasi intero") << "2.0000001" << s << qint64(0);
+        QTest::newRow("oltre la precisione") << "2,00000000000000001" << s << qint64(0);
         QTest::newRow("enorme") << "99999999999999999999999" << s << qint64(0);
         QTest::newRow("oltre il double") << QString(400, u'9') << s << qint64(0);
         QTest::newRow("esponente") << "1e3" << s << qint64(0);
