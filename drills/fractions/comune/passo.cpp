@@ -88,7 +88,10 @@ bool giusta(frame::SerieDomande* serie, QLineEdit* c, Esito e) {
 }
 
 void togliFuoco(QWidget* form) {
-    if (QWidget* w = QApplication::focusWidget(); w && w->window() == form->window()) w->clearFocus();
+    // The form itself holds the focus. A form left with no focus at all
+    // would hand it, when active again (after the ranking form), to its
+    // first control that takes one: "CLASSIFICA".
+    form->window()->setFocus();
 }
 
 }  // namespace frazioni

@@ -73,7 +73,8 @@ void riprova(QLineEdit* c);
 bool giusta(frame::SerieDomande* serie, QLineEdit* c, Esito e);
 
 // No box is open: the focus leaves the form's buttons, so that Enter
-// cannot press one ("FINE", "CLASSIFICA").
+// cannot press one ("FINE", "CLASSIFICA"), now or when the form is active
+// again after a modal form.
 void togliFuoco(QWidget* form);
 
 }  // namespace frazioni
