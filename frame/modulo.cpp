@@ -7,6 +7,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOptionButton>
@@ -363,6 +364,37 @@ public:
 };
 
 }  // namespace
+
+namespace {
+
+class Clic : public QObject {
+public:
+    Clic(QWidget* w, std::function<void()> f) : QObject(w), clic_(std::move(f)) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+        const auto t = e->type();
+        if (t != QEvent::MouseButtonPress && t != QEvent::MouseButtonDblClick && t != QEvent::MouseButtonRelease)
+            return false;
+        auto* m = static_cast<QMouseEvent*>(e);
+        if (m->button() != Qt::LeftButton) return false;
+        auto* w = static_cast<QWidget*>(o);
+        if (t != QEvent::MouseButtonRelease) {
+            // a double click is a second click
+            premuto_ = w->isEnabled();
+            return true;
+        }
+        const bool clic = premuto_ && w->isEnabled() && w->rect().contains(m->position().toPoint());
+        premuto_ = false;
+        if (clic) clic_();
+        return true;
+    }
+private:
+    std::function<void()> clic_;
+    bool premuto_ = false;
+};
+
+}  // namespace
+
+void cliccabile(QWidget* w, std::function<void()> clic) { w->installEventFilter(new Clic(w, std::move(clic))); }
 
 void aggiungiVoci(QListWidget* lista, const QStringList& righe) {
     for (const QString& r : righe) lista->addItem(new Voce(r));

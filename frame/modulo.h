@@ -160,6 +160,12 @@ T* trova(const QObject* form, const QString& nome) {
 QRectF geometriaDesign(const QWidget* w);
 std::optional<double> carattereDesign(const QWidget* w);
 
+// Makes a control (a label, a shape) answer left clicks as a button does:
+// clic runs when the button is released over it after a press on it,
+// while it is enabled. A press dropped by a pause makes no click, so a
+// click counts at most once.
+void cliccabile(QWidget* w, std::function<void()> clic);
+
 // Adds lines to a sorted list, in the order of the alphabet whatever the
 // letter case ("bruno" before "Carla").
 void aggiungiVoci(QListWidget* lista, const QStringList& righe);

@@ -240,8 +240,12 @@ public:
         case QEvent::MouseButtonDblClick:
         case QEvent::Wheel:
         case QEvent::InputMethod: {
-            for (QObject* p = o; p; p = p->parent())
-                if (p->property("palestraSempreAttivo").toBool()) return false;
+            // a close button takes its clicks; keys are dropped for it too
+            const bool tasto = e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease ||
+                               e->type() == QEvent::ShortcutOverride || e->type() == QEvent::InputMethod;
+            if (!tasto)
+                for (QObject* p = o; p; p = p->parent())
+                    if (p->property("palestraSempreAttivo").toBool()) return false;
             return true;
         }
         default:

@@ -95,7 +95,7 @@ QString cartellaPrimati();
 // Length in seconds of a PCM WAV file, from its header; -1 if unreadable.
 double durataWav(const QString& file);
 
-// Marks a widget (a close button) that keeps working during pauses.
+// Marks a widget (a close button) whose clicks keep working during pauses.
 void sempreAttivo(QWidget* w);
 
 // The program is ending (its close button, or its main window closed

@@ -61,6 +61,13 @@ std::optional<double> numeroIntero(const QString& t) {
     return v;
 }
 
+std::optional<bool> interoSerie(const QString& t, int atteso) {
+    if (std::none_of(t.begin(), t.end(), cifra)) return std::nullopt;
+    const std::optional<double> v = numeroIntero(t);
+    if (!v || *v != std::floor(*v) || *v < -32768 || *v > 32767) return false;
+    return static_cast<int>(*v) == atteso;
+}
+
 QString testo(const QString& t) { return t.trimmed(); }
 
 bool uguale(double letto, double atteso) {

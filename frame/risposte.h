@@ -19,6 +19,12 @@ std::optional<double> numeroIniziale(const QString& testo);
 // be a number and nothing else; otherwise nullopt.
 std::optional<double> numeroIntero(const QString& testo);
 
+// The whole-number rule of the question series, against a 16-bit answer:
+// no answer (nullopt) when the text holds no digit; otherwise right only
+// when the whole text is a number with no fractional part, within
+// -32768..32767, equal to atteso ("6,0" is 6; "6,5" is never rounded).
+std::optional<bool> interoSerie(const QString& testo, int atteso);
+
 // The text without leading and trailing blanks, for answers compared as text.
 QString testo(const QString& testo);
 

@@ -248,8 +248,15 @@ void Classificaform::closeEvent(QCloseEvent* e) {
     QDialog::closeEvent(e);
 }
 
-void collegaChiusura(QAbstractButton* b) {
+void preparaChiusura(QAbstractButton* b) {
     sempreAttivo(b);
+    // only a click ends the program: the keyboard never lands on the close
+    // button, so no Enter or blank meant for the drill can press it
+    b->setFocusPolicy(Qt::NoFocus);
+}
+
+void collegaChiusura(QAbstractButton* b) {
+    preparaChiusura(b);
     QObject::connect(b, &QAbstractButton::clicked, b, [] { chiudiProgramma(); });
 }
 

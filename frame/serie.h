@@ -100,7 +100,10 @@ private:
     const VariantiSerie& v_;
 };
 
-// A close button: ends the program at once, in every state.
+// A close button: its clicks work in every state, a pause included, and
+// it takes no keyboard focus.
+void preparaChiusura(QAbstractButton* b);
+// A close button that ends the program at once at a click.
 void collegaChiusura(QAbstractButton* b);
 
 }  // namespace frame

@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QMouseEvent>
 
 namespace launchpad {
 
@@ -211,7 +210,10 @@ Form1::Form1() : FormBase(11880, 8595, verdeChiaro) {
 
     // every label is clickable
     for (const Controllo& c : kForm1)
-        if (c.tipo == Tipo::Etichetta) frame::trova(this, QString::fromLatin1(c.nome))->installEventFilter(this);
+        if (c.tipo == Tipo::Etichetta) {
+            const QString nome = QString::fromLatin1(c.nome);
+            frame::cliccabile(frame::trova(this, nome), [this, nome] { clic(nome); });
+        }
 
     frame::collegaChiusura(frame::trova<QPushButton>(this, QStringLiteral("Command1")));
     connect(frame::trova<QPushButton>(this, QStringLiteral("Command2")), &QPushButton::clicked, this,
@@ -233,16 +235,6 @@ Form1::Form1() : FormBase(11880, 8595, verdeChiaro) {
 
 void Form1::mostra(const char* nome, bool visibile) {
     frame::trova(this, QString::fromLatin1(nome))->setVisible(visibile);
-}
-
-bool Form1::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::MouseButtonRelease) {
-        auto* m = static_cast<QMouseEvent*>(e);
-        auto* w = static_cast<QWidget*>(o);
-        if (m->button() == Qt::LeftButton && w->rect().contains(m->position().toPoint()))
-            clic(w->objectName());
-    }
-    return false;
 }
 
 void Form1::clic(const QString& controllo) {

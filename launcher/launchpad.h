@@ -53,9 +53,6 @@ public:
     void indietroPrimaMedia();
     void apriPagina(Pagina p);
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-
 private:
     void mostra(const char* nome, bool visibile);
     QPointer<Form2> pagina_;

@@ -353,8 +353,14 @@ private slots:
             tastoReale(&f, Qt::Key_Return);
             QCOMPARE(f.avvii, 1);
             QCOMPARE(f.giudicate, 1);
+            // a key never presses the close button, even one given the focus
+            auto* fine = trova<QPushButton>(&f, "FINE");
+            QCOMPARE(fine->focusPolicy(), Qt::NoFocus);
+            fine->setFocus();
+            tastoReale(&f, Qt::Key_Return);
+            tastoReale(&f, Qt::Key_Space);
             QVERIFY(!inChiusura());
-            clicReale(trova<QPushButton>(&f, "FINE"));
+            clicReale(fine);
             QVERIFY(inChiusura());
             QVERIFY(!f.isVisible());
         };
@@ -411,6 +417,29 @@ private slots:
         QVERIFY(aperta);
         QVERIFY(inChiusura());
         QVERIFY(!f.isVisible());
+    }
+
+    // A clickable label: one click, one call; none while disabled; a press
+    // dropped by a pause makes no click when the button is released after.
+    void etichettaCliccabile() {
+        ServiziFinti s;
+        FormProva f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        auto* l = trova<QLabel>(&f, "Label1");
+        int clic = 0;
+        cliccabile(l, [&] { ++clic; });
+        clicReale(l);
+        QCOMPARE(clic, 1);
+        l->setEnabled(false);
+        clicReale(l);
+        QCOMPARE(clic, 1);
+        l->setEnabled(true);
+        const QPoint p = l->mapTo(&f, l->rect().center());
+        s.pausa.durante = [&] { QTest::mousePress(f.windowHandle(), Qt::LeftButton, {}, p); };
+        pausa(1);
+        QTest::mouseRelease(f.windowHandle(), Qt::LeftButton, {}, p);
+        QCOMPARE(clic, 1);
     }
 
     // A start-up form handing over to the drill's form does not end the

@@ -37,6 +37,40 @@ private slots:
         QCOMPARE(v.has_value(), risposta);
         if (risposta) QCOMPARE(*v, valore);
     }
+    // The whole-number rule of the question series: 1 right, 0 wrong,
+    // -1 no answer.
+    void interoSerie_data() {
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<int>("atteso");
+        QTest::addColumn<int>("esito");
+        QTest::newRow("giusto") << "5" << 5 << 1;
+        QTest::newRow("blank") << "  5 " << 5 << 1;
+        QTest::newRow("zero davanti") << "05" << 5 << 1;
+        QTest::newRow("segno") << "+5" << 5 << 1;
+        QTest::newRow("negativo") << "-12" << -12 << 1;
+        QTest::newRow("decimale intero") << "6,0" << 6 << 1;
+        QTest::newRow("altro numero") << "101" << 5 << 0;
+        // a fraction is never rounded into the whole answer
+        QTest::newRow("frazione") << "6.5" << 6 << 0;
+        QTest::newRow("frazione virgola") << "7,5" << 8 << 0;
+        QTest::newRow("frazione vicina") << "15,6" << 16 << 0;
+        QTest::newRow("con unità") << "16 cm" << 16 << 0;
+        QTest::newRow("lettere dopo") << "5a" << 5 << 0;
+        QTest::newRow("oltre 16 bit") << "40000" << -25536 << 0;
+        QTest::newRow("enorme") << "99999999999999999999999" << 8 << 0;
+        QTest::newRow("vuota") << "" << 8 << -1;
+        QTest::newRow("solo blank") << "   " << 8 << -1;
+        QTest::newRow("senza cifre") << "cm" << 8 << -1;
+        QTest::newRow("segno solo") << "-" << 8 << -1;
+    }
+    void interoSerie() {
+        QFETCH(QString, testo);
+        QFETCH(int, atteso);
+        QFETCH(int, esito);
+        const std::optional<bool> g = frame::risposte::interoSerie(testo, atteso);
+        QCOMPARE(g.has_value() ? int(*g) : -1, esito);
+    }
+
     void confronto() {
         QVERIFY(uguale(*frame::risposte::numeroIniziale("10"), 10));
         QVERIFY(!uguale(*frame::risposte::numeroIniziale("2,5"), 2));  // never rounded into a right answer

@@ -178,8 +178,10 @@ Form1::Form1() : FormBase(11760, 8535, tinte::fondo) {
     scrivi(QStringLiteral("Tscorre"), QStringLiteral("0"));
     messaggio(testi::scegliLivello);
     fasce_ = livelli[1].fasce;
-    // no number yet: the boxes stay closed until the first draw
+    // no number yet: the boxes stay closed until the first draw, and the
+    // focus waits on the level options, not on the close button
     chiudiCaselle();
+    livelli_[1]->setFocus();
 }
 
 void Form1::resizeEvent(QResizeEvent* e) {
@@ -295,6 +297,9 @@ void Form1::chiudiNumero(int k) {
     frame::audio::suonaPremio(QStringLiteral("esatto"));
     scrivi(QStringLiteral("Lbtempo"), QString::number(tempoTotale_));
     scrivi(QStringLiteral("Lbrisposta"), QString::number(numeriFatti_));
+    // the focus leaves the boxes for the form before they close: pushed on
+    // to "chiudi", a second Enter in the pause would end the program
+    setFocus();
     casella(k)->setEnabled(false);
     chiudiCaselle();
     frame::pausa(1.0);

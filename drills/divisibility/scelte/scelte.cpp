@@ -3,7 +3,6 @@
 #include "frame/modulo.h"
 
 #include <QAbstractButton>
-#include <QMouseEvent>
 
 namespace scelte {
 
@@ -18,21 +17,10 @@ Scelte::Scelte(QWidget* form, int numero)
                 if (clic) clic(k);
             });
         else
-            w->installEventFilter(this);
+            frame::cliccabile(w, [this, k] {
+                if (clic) clic(k);
+            });
     }
-}
-
-bool Scelte::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::MouseButtonRelease) {
-        auto* m = static_cast<QMouseEvent*>(e);
-        auto* w = static_cast<QWidget*>(o);
-        if (m->button() == Qt::LeftButton && w->isEnabled() && w->rect().contains(m->position().toPoint())) {
-            for (int k = 1; k <= numero(); ++k)
-                if (cella(k) == w && clic) clic(k);
-            return true;
-        }
-    }
-    return QObject::eventFilter(o, e);
 }
 
 void Scelte::sfondo(QWidget* w, quint32 c) {

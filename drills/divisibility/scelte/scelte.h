@@ -42,9 +42,6 @@ public:
     // The back colour of a cell; a transparent label keeps showing none.
     static void sfondo(QWidget* w, quint32 bbggrr);
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-
 private:
     QWidget* form_;
     std::vector<QWidget*> celle_;

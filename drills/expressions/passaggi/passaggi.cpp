@@ -2,6 +2,8 @@
 
 #include "testi.h"
 
+#include "apici.h"
+
 #include "frame/audio.h"
 #include "frame/ridimschermo.h"
 #include "frame/risposte.h"
@@ -298,6 +300,7 @@ void Form1::VIA_Click() {
     }
     attesoNumero_ = true;
     frame::trova(this, QStringLiteral("gratifica"))->show();
+    dispostaRiga();
 }
 
 void Form1::mostraEspressione() {
@@ -310,6 +313,39 @@ void Form1::mostraEspressione() {
         for (int j = 0; j < 4; ++j)
             if (op == QChar::fromLatin1(kSimboli[j])) frame::trova(this, nome(kOperatori[j], k))->show();
     }
+}
+
+void Form1::dispostaRiga() {
+    if (variante_.potenze == Potenze::Date) return;
+    std::vector<apici::Pezzo> pezzi;
+    for (int k = 1; k <= kTermini; ++k) {
+        pezzi.push_back({frame::trova(this, nome("num", k)), apici::Ruolo::Termine});
+        pezzi.push_back({frame::trova(this, nome("esp", k)), apici::Ruolo::Esponente});
+        if (k < kTermini)
+            for (const char* base : kOperatori) pezzi.push_back({frame::trova(this, nome(base, k)), apici::Ruolo::Segno});
+    }
+    pezzi.push_back({frame::trova(this, QStringLiteral("LbUguale")), apici::Ruolo::Segno});
+
+    // the first term at its design place, scaled to the window
+    auto* primo = frame::trova<frame::Etichetta>(this, nome("num", 1));
+    const QRectF d = frame::geometriaDesign(primo);
+    const frame::RegistroControlli& reg = frame::registro();
+    const bool scalato = reg.adattato && reg.larghezzaBase > 0 && reg.altezzaBase > 0;
+    const double sx = scalato ? frame::twips(width()) / reg.larghezzaBase : 1.0;
+    const double sy = scalato ? frame::twips(height()) / reg.altezzaBase : 1.0;
+    primo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    primo->move(frame::px(d.left() * sx), frame::px(d.top() * sy));
+    const int linea = apici::lineaBase(primo);
+    const QRect riga = apici::componi(pezzi, primo->x(), linea, apici::Ancora::Sinistra);
+    // a long row that would pass the window's edge ends a little before it
+    const int margine = frame::px(120 * sx);
+    if (riga.right() > width() - margine)
+        apici::componi(pezzi, width() - margine, linea, apici::Ancora::Destra);
+}
+
+void Form1::resizeEvent(QResizeEvent* e) {
+    frame::FormBase::resizeEvent(e);
+    dispostaRiga();
 }
 
 // The prompt line's flag and colour; the caller writes the text.

@@ -68,6 +68,11 @@ public:
     void Text1_KeyPress();          // Enter in the result box
     void Command3_Click();
 
+    // The expression row laid out on one baseline from the first term's
+    // design place: no piece over another, each exponent raised right
+    // after its base.
+    void dispostaRiga();
+
     const Variante& variante() const { return variante_; }
     const TabelleStadi& tabelle() const { return tabelle_; }
     frame::SerieDomande* serie() const { return serie_; }
@@ -78,6 +83,9 @@ public:
     frame::Casella* tx1(int i) const { return tx1_.at(static_cast<std::size_t>(i)); }
     frame::Casella* tx2(int i) const { return tx2_.at(static_cast<std::size_t>(i)); }
     frame::Casella* text1() const { return text1_; }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void cella(int linea, int i);

@@ -234,6 +234,9 @@ void Form1::Text1_KeyPress() {
 
 void Form1::giusta(double ora) {
     ++numeroDomanda;
+    // the focus leaves the box first: disabling it would pass the focus to
+    // "chiudi", and an Enter typed twice would end the program
+    text1_->clearFocus();
     text1_->setEnabled(false);
     if (numeroDomanda <= kLimiteDomande) {
         scrivi("AVVISO", testi::bene);

@@ -4,6 +4,7 @@
 
 #include "frame/piattaforma.h"
 #include "frame/ridimschermo.h"
+#include "frame/serie.h"
 #include "frame/risposte.h"
 #include "frame/unita.h"
 
@@ -232,7 +233,7 @@ principale::principale() : FormBase(11880, 8490, colori::sfondo) {
     via_ = frame::trova<QPushButton>(this, QStringLiteral("VIA"));
     fatto_ = frame::trova<QPushButton>(this, QStringLiteral("fatto"));
     auto* fine = frame::trova<QPushButton>(this, QStringLiteral("FINE"));
-    frame::sempreAttivo(fine);
+    frame::preparaChiusura(fine);
     connect(fine, &QPushButton::clicked, this, [this] { FINE_Click(); });
     connect(via_, &QPushButton::clicked, this, [this] {
         if (!inPausa_) VIA_Click();

@@ -3,7 +3,10 @@
 #include "frame/unita.h"
 
 #include <QEvent>
+#include <QLabel>
+#include <QPainter>
 
+#include <algorithm>
 #include <span>
 
 namespace misure {
@@ -48,7 +51,36 @@ private:
     double punto_ = 0;
 };
 
+class Riquadro : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* ev) override {
+        if (ev->type() != QEvent::Paint) return false;
+        auto* l = static_cast<QLabel*>(o);
+        const QRect r = l->contentsRect();
+        const int flags = static_cast<int>(l->alignment()) | Qt::TextWordWrap;
+        QFont f = l->font();
+        const auto entra = [&] {
+            const QRect b = QFontMetrics(f).boundingRect(r, flags, l->text());
+            return b.height() <= r.height() && b.width() <= r.width();
+        };
+        if (entra()) return false;
+        for (int i = 0; i < 40 && f.pointSizeF() > 1 && !entra(); ++i)
+            f.setPointSizeF(std::max(1.0, f.pointSizeF() * 0.95));
+        QPainter p(l);
+        p.setFont(f);
+        p.setPen(l->palette().color(l->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        p.drawText(r, flags, l->text());
+        return true;
+    }
+};
+
 }  // namespace
+
+void testoNelRiquadro(QLabel* e) {
+    e->setWordWrap(true);
+    e->installEventFilter(new Riquadro(e));
+}
 
 void ancora(frame::Etichetta* e, const frame::FormBase* form, frame::Allinea a) {
     if (a == frame::Allinea::Sinistra) return;

@@ -13,6 +13,10 @@ namespace misure {
 // place when this is called, right after the form is built.
 void ancora(frame::Etichetta* e, const frame::FormBase* form, frame::Allinea a);
 
+// A label whose words wrap keeps its whole text inside it: a text too
+// tall or too wide for the label is drawn in a smaller size of its font.
+void testoNelRiquadro(QLabel* e);
+
 // Builds one design row as the widget that crea makes (a kind the table
 // builder has no row for: an option button, a picture), with the place,
 // font, colours, visibility and design values that costruisci gives a row.

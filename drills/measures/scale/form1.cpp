@@ -141,6 +141,8 @@ Form1::Form1(const ScalaUnita& s, QWidget* padre) : FormBase(9570, 7230, tinte::
     ancora(frame::trova<frame::Etichetta>(this, QStringLiteral("partenza")), this, Allinea::Destra);
     if (!s.arrivoASinistra)
         ancora(frame::trova<frame::Etichetta>(this, QStringLiteral("arrivo")), this, Allinea::Destra);
+    // a wrong-answer message with a long number needs two lines
+    testoNelRiquadro(frame::trova<QLabel>(this, QStringLiteral("Label4")));
 
     frame::collegaChiusura(frame::trova<QPushButton>(this, QStringLiteral("chiudi")));
     connect(frame::trova<QPushButton>(this, QStringLiteral("Via")), &QPushButton::clicked, this, [this] { Via_Click(); });

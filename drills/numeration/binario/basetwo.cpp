@@ -58,15 +58,6 @@ const Controllo kForm1[] = {
 
 }  // namespace
 
-std::optional<bool> giudica(const QString& testo, int atteso) {
-    // a text with no digit at all is no answer
-    if (!frame::risposte::numeroIniziale(testo)) return std::nullopt;
-    const std::optional<double> v = frame::risposte::numeroIntero(testo);
-    // not a number, a fraction, or beyond the 16-bit range: wrong
-    if (!v || *v != std::floor(*v) || *v < -32768 || *v > 32767) return false;
-    return static_cast<int>(*v) == atteso;
-}
-
 Form1::Form1() : FormBase(12000, 9000, colori::sfondo) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
@@ -130,7 +121,7 @@ void Form1::VIA_Click() {
 bool Form1::Text1_KeyPress(int tasto) {
     if (tasto != 13) return false;
     auto* testo = frame::trova<frame::Casella>(this, "Text1");
-    const std::optional<bool> giusto = giudica(testo->text(), numeroEstratto);
+    const std::optional<bool> giusto = frame::risposte::interoSerie(testo->text(), numeroEstratto);
     if (!giusto) return true;
     if (*giusto) {
         serie->flashbravo();

@@ -25,10 +25,6 @@ inline constexpr quint32 azzurro = 0xFFFFC0;   // (192, 255, 255)
 inline constexpr int kLunghezzaSerie = 10;
 inline constexpr int kNumeri = 16;
 
-// The verdict on a typed answer: no answer (no digit at all), or right
-// or wrong against the number asked.
-std::optional<bool> giudica(const QString& testo, int atteso);
-
 class Form1 : public frame::FormBase {
 public:
     Form1();  // Form_Load

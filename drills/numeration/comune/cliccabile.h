@@ -1,8 +1,6 @@
 #pragma once
-// A label that answers clicks: the click runs when the left button is
-// released over the label and the label is enabled. A disabled label
-// shows its text greyed and ignores clicks; during a pause the frame drops
-// clicks before they arrive.
+// A label that answers clicks as the frame's clickable controls do
+// (frame::cliccabile), and shows its text greyed while it is disabled.
 
 #include <functional>
 

@@ -179,7 +179,9 @@ void Form1::fineSerie() {
     etichetta(this, "Label2")->setText(QString::number(domandeFatte));
     domandeFatte = 0;
     inCorso = false;
-    frame::trova(this, "via")->show();
+    QWidget* via = frame::trova(this, "via");
+    via->show();
+    via->setFocus();  // Enter starts the next series
     postoChiesto = 0;
 }
 

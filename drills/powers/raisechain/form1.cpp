@@ -84,9 +84,6 @@ Form1::Form1() : FormBase(kLarghezzaForm, kAltezzaForm, kGrigio) {
     connect(via, &QPushButton::clicked, this, &Form1::via_Click);
     connect(valuta, &QPushButton::clicked, this, &Form1::Command2_Click);
     frame::collegaChiusura(fine);
-    // only a click ends the program: FINE never takes the keyboard, so no
-    // Enter can press it
-    fine->setFocusPolicy(Qt::NoFocus);
     setTabOrder(via, valuta);
     via->setFocus();
 }

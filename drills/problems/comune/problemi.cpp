@@ -19,46 +19,10 @@
 namespace problemi {
 
 Esito giudica(const QString& testo, int atteso) {
-    if (std::none_of(testo.begin(), testo.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
-        return Esito::Nessuno;
-    const std::optional<double> v = frame::risposte::numeroIntero(testo);
-    if (!v || *v != std::floor(*v) || *v < -32768 || *v > 32767) return Esito::Sbagliato;
-    return static_cast<int>(*v) == atteso ? Esito::Giusto : Esito::Sbagliato;
+    const std::optional<bool> g = frame::risposte::interoSerie(testo, atteso);
+    if (!g) return Esito::Nessuno;
+    return *g ? Esito::Giusto : Esito::Sbagliato;
 }
-
-namespace {
-
-class Clic : public QObject {
-public:
-    Clic(QWidget* w, std::function<void()> a) : QObject(w), azione_(std::move(a)) {}
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        auto* w = static_cast<QWidget*>(o);
-        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
-            auto* m = static_cast<QMouseEvent*>(e);
-            if (m->button() != Qt::LeftButton) return false;
-            premuto_ = true;
-            return true;
-        }
-        if (e->type() == QEvent::MouseButtonRelease) {
-            auto* m = static_cast<QMouseEvent*>(e);
-            if (m->button() != Qt::LeftButton || !premuto_) return false;
-            premuto_ = false;
-            if (w->rect().contains(m->position().toPoint())) azione_();
-            return true;
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> azione_;
-    bool premuto_ = false;
-};
-
-}  // namespace
-
-void alClic(QWidget* w, std::function<void()> azione) { w->installEventFilter(new Clic(w, std::move(azione))); }
 
 void scrivi(QWidget* form, const QString& nome, const QString& testo) {
     auto* l = frame::trova<QLabel>(form, nome);

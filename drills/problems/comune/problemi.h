@@ -81,9 +81,6 @@ constexpr std::array<frame::Controllo, 6> segmenti() {
 enum class Esito { Nessuno, Sbagliato, Giusto };
 Esito giudica(const QString& testo, int atteso);
 
-// A click of the left button on w (pressed and released on it) runs azione.
-void alClic(QWidget* w, std::function<void()> azione);
-
 // Writes a label's caption by design name (a label sized to its text refits).
 void scrivi(QWidget* form, const QString& nome, const QString& testo);
 

@@ -107,7 +107,7 @@ Form1::Form1()
     }
     lbSub_[0]->setText(QString::fromUtf8(kPrimaSottodomanda));
     for (int n = 1; n <= 3; ++n)
-        problemi::alClic(pittore_->cornice(kRiquadri[n - 1]), [this, n] { FrRet_Click(n); });
+        frame::cliccabile(pittore_->cornice(kRiquadri[n - 1]), [this, n] { FrRet_Click(n); });
     connect(frame::trova<QPushButton>(this, QStringLiteral("VIA")), &QPushButton::clicked, this,
             [this] { VIA_Click(); });
 
@@ -142,6 +142,9 @@ void Form1::VIA_Click() {
     problemi::scrivi(this, QStringLiteral("avviso"), QString());
     alternaAvviso();
     frame::trova(this, QStringLiteral("VIA"))->hide();
+    // a rectangle is to be clicked: the focus stays on the form, not on a
+    // button that a stray Enter would press
+    setFocus();
 }
 
 void Form1::FrRet_Click(int n) {

@@ -105,14 +105,14 @@ Form1::Form1()
     }
     for (int k = 0; k < 3; ++k) {
         lbRisposta_[k] = frame::trova<frame::Etichetta>(this, QStringLiteral("LbRisposta%1").arg(k + 1));
-        problemi::alClic(lbRisposta_[k], [this, k] { Risposta_Click(Scelta, k + 1); });
+        frame::cliccabile(lbRisposta_[k], [this, k] { Risposta_Click(Scelta, k + 1); });
         for (const char* nome : {"FrSegmento%1", "LbSegmento%1"})
-            problemi::alClic(frame::trova(this, QString::fromLatin1(nome).arg(k + 1)),
+            frame::cliccabile(frame::trova(this, QString::fromLatin1(nome).arg(k + 1)),
                              [this, k] { Risposta_Click(Segmento, k + 1); });
     }
-    problemi::alClic(pittore_->cornice(Riquadro::Sinistro), [this] { Risposta_Click(Confronto, 1); });
-    problemi::alClic(pittore_->cornice(Riquadro::Centrale), [this] { Risposta_Click(Confronto, 2); });
-    problemi::alClic(pittore_->cornice(Riquadro::Destro), [this] { Risposta_Click(Confronto, 3); });
+    frame::cliccabile(pittore_->cornice(Riquadro::Sinistro), [this] { Risposta_Click(Confronto, 1); });
+    frame::cliccabile(pittore_->cornice(Riquadro::Centrale), [this] { Risposta_Click(Confronto, 2); });
+    frame::cliccabile(pittore_->cornice(Riquadro::Destro), [this] { Risposta_Click(Confronto, 3); });
     text1_->tastoPremuto = [this](int c) { return Text1_KeyPress(c); };
     connect(frame::trova<QPushButton>(this, QStringLiteral("VIA")), &QPushButton::clicked, this,
             [this] { VIA_Click(); });
@@ -200,6 +200,9 @@ void Form1::VIA_Click() {
     problemi::scrivi(this, QStringLiteral("avviso"), avviso);
     alternaAvviso();
     frame::trova(this, QStringLiteral("VIA"))->hide();
+    // nothing to type: the focus stays on the form, not on a button that a
+    // stray Enter would press
+    if (p.tipo != Conta && p.tipo != Catena && p.tipo != Rettangolo) setFocus();
 }
 
 bool Form1::Text1_KeyPress(int carattere) {

@@ -97,6 +97,11 @@ private slots:
         for (int l = 1; l <= 3; ++l) QVERIFY(b.w(QStringLiteral("Check%1").arg(l))->isVisible());
         QCOMPARE(b.testo("Tscorre"), QStringLiteral("0"));
         QCOMPARE(b.f->fasce()[3].da, 70);
+        // the focus is on the first level, and Enter there ends nothing
+        QCOMPARE(QApplication::focusWidget(), b.w("Check1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!inChiusura());
+        QVERIFY(b.f->isVisible());
     }
 
     // 12 at medio, with refused entries on the way.
@@ -149,6 +154,8 @@ private slots:
         b.s.pausa.durante = [&] {
             QCOMPARE(b.testo("gratificazione"), testi::bene);
             for (int k = 1; k <= 6; ++k) QVERIFY(!b.f->casella(k)->isEnabled());
+            // the focus is not pushed on to "chiudi", so a second Enter ends nothing
+            QCOMPARE(QApplication::focusWidget(), b.f.get());
         };
         scegli(b, 2, 7);
         b.s.caso.metti({0.1});

@@ -12,6 +12,7 @@
 #include "frame/falsi.h"
 #include "frame/unita.h"
 #include "prova/banco.h"
+#include "prova/verifica_riga.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -20,6 +21,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -568,6 +570,49 @@ private slots:
         QCOMPARE(c.voti.size(), 1);
         QCOMPARE(b.testo("LbDomande"), "4");
         QCOMPARE(b.testo("LbCodice"), "1");
+    }
+    // Every expression of the two programs that show one, at the design
+    // size and on wider screens: the pieces stand apart on one line, each
+    // exponent raised right after its base, the "=" last, all inside the
+    // window.
+    void rigaEspressione_data() {
+        QTest::addColumn<Fabbrica>("v");
+        QTest::addColumn<QSize>("schermo");
+        for (QSize s : {QSize(800, 600), QSize(1280, 1024), QSize(1920, 1080)}) {
+            QTest::addRow("mixedchain %dx%d", s.width(), s.height()) << Fabbrica(mixedchain::variante) << s;
+            QTest::addRow("chainrules %dx%d", s.width(), s.height()) << Fabbrica(chainrules::variante) << s;
+        }
+    }
+    void rigaEspressione() {
+        QFETCH(Fabbrica, v);
+        QFETCH(QSize, schermo);
+        ServiziFinti s;
+        s.schermo.dimensione = schermo;
+        Form1 f(v());
+        f.resize(schermo);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        f.serie()->timer()->stop();
+        for (int r = 0; r < f.variante().n; ++r) {
+            auto& marche = f.estrazione().esercizioUsato;
+            std::fill(marche.begin(), marche.end(), qint8(0));
+            s.caso.metti({(r + 0.5) / f.variante().n});
+            f.VIA_Click();
+            QCOMPARE(f.espressioneCorrente(), r);
+            std::vector<apici::Pezzo> riga;
+            for (int k = 1; k <= passaggi::kTermini; ++k) {
+                riga.push_back({trova(&f, QStringLiteral("num_%1").arg(k)), apici::Ruolo::Termine});
+                riga.push_back({trova(&f, QStringLiteral("esp_%1").arg(k)), apici::Ruolo::Esponente});
+                if (k < passaggi::kTermini)
+                    for (const char* o : {"piu", "meno", "per", "div"})
+                        riga.push_back({trova(&f, QStringLiteral("%1_%2").arg(QLatin1String(o)).arg(k)),
+                                        apici::Ruolo::Segno});
+            }
+            riga.push_back({trova(&f, "LbUguale"), apici::Ruolo::Segno});
+            QVERIFY(trova(&f, "LbUguale")->isVisible());
+            const QString errore = apici::prova::verificaRiga(riga, f.rect());
+            QVERIFY2(errore.isEmpty(), qPrintable(QStringLiteral("row %1: %2").arg(r).arg(errore)));
+        }
     }
 };
 

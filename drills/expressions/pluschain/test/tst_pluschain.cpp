@@ -226,15 +226,22 @@ private slots:
         QCOMPARE(b.riga(), "17 - 4 + 6 - 2");
         QVERIFY(b.s.pausa.pause.size() == 2);
 
-        // the praise pause: the next question's box keeps what is typed
+        // the praise pause: an Enter typed twice neither presses "chiudi"
+        // nor touches the next question's box
         b.s.caso.metti({0.0});
         b.s.caso.coda.append(valori(2, 12, 5, 3));
+        auto* chiudi = trova<QPushButton>(b.f.get(), "CHIUDI");
         b.s.pausa.durante = [&] {
             QVERIFY(!b.f->text1()->isEnabled());
+            QVERIFY(QApplication::focusWidget() != chiudi);
+            tastoReale(b.f.get(), Qt::Key_Return);
+            QVERIFY(!chiudi->isDown());
             b.f->Text1_KeyPress();
             b.f->VIA_Click();
         };
         b.rispondi("17");
+        QVERIFY(!inChiusura());
+        QCOMPARE(QApplication::focusWidget(), b.f->text1());
         QCOMPARE(b.f->numeroDomanda, 2);
         QCOMPARE(b.riga(), "12 + 5 - 3 + 7");
         QTest::keyClicks(b.f->text1(), "21");

@@ -208,6 +208,23 @@ private slots:
         QCOMPARE(b.f->errori, 1);
     }
 
+    // A message that needs two lines stays whole in its line on a 4:3
+    // screen: no letter is cut at the label's bottom edge.
+    void messaggioIntero() {
+        Banco b("cubicstep");
+        b.f->resize(800, 600);
+        b.domanda(1, 0, 6, 1);  // 1 hm = ... mm, 10^15
+        b.rispondi("100000000000000");
+        auto* l = trova<QLabel>(b.f.get(), "Label4");
+        QVERIFY(l->text().endsWith(testi::passi));
+        const QImage img = l->grab().toImage();
+        for (int y = img.height() - 2; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                QVERIFY2(!(c.red() > 200 && c.green() < 100 && c.blue() < 100), qPrintable(QString("%1,%2").arg(x).arg(y)));
+            }
+    }
+
     // A whole test of eight answers, three of them wrong, through the real
     // handlers; then the next test.
     void provaIntera() {

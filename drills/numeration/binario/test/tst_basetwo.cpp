@@ -63,33 +63,6 @@ class TstBasetwo : public QObject {
 private slots:
     void initTestCase() { preparaApplicazione(); }
 
-    void giudizio_data() {
-        QTest::addColumn<QString>("testo");
-        QTest::addColumn<int>("atteso");
-        QTest::addColumn<int>("esito");  // -1 no answer, 0 wrong, 1 right
-        QTest::newRow("5") << "5" << 5 << 1;
-        QTest::newRow("blanks") << "  5 " << 5 << 1;
-        QTest::newRow("leading zero") << "05" << 5 << 1;
-        QTest::newRow("sign") << "+5" << 5 << 1;
-        QTest::newRow("whole decimal") << "6,0" << 6 << 1;
-        QTest::newRow("digits not value") << "101" << 5 << 0;
-        QTest::newRow("fraction") << "6.5" << 6 << 0;
-        QTest::newRow("fraction comma") << "7,5" << 8 << 0;
-        QTest::newRow("too large") << "40000" << 0 << 0;
-        QTest::newRow("huge") << "99999999999999999999" << 15 << 0;
-        QTest::newRow("not a number") << "5a" << 5 << 0;
-        QTest::newRow("empty") << "" << 0 << -1;
-        QTest::newRow("blank") << "   " << 0 << -1;
-        QTest::newRow("no digit") << "abc" << 0 << -1;
-    }
-    void giudizio() {
-        QFETCH(QString, testo);
-        QFETCH(int, atteso);
-        QFETCH(int, esito);
-        const std::optional<bool> g = basetwo::giudica(testo, atteso);
-        QCOMPARE(g.has_value() ? int(*g) : -1, esito);
-    }
-
     // A series walked through the handlers: the digits with their leading
     // zeros, the colour turn, an empty Enter, a wrong answer (an Enter in
     // its pause is dropped), and the grade once ten answers are counted.

@@ -180,6 +180,25 @@ private slots:
         QVERIFY(vivo);
     }
 
+    // The keyboard never reaches "chiudi": Enter and a blank during a
+    // series end nothing, and after the series Enter starts the next one.
+    void tastiera() {
+        Banco b;
+        b.f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(b.f.get()));
+        b.via();
+        for (int i = 0; i < 6; ++i) {
+            for (Qt::Key k : {Qt::Key_Return, Qt::Key_Space}) QTest::keyClick(b.f->windowHandle(), k);
+            QVERIFY(b.f->isVisible());
+            QVERIFY(!inChiusura());
+            b.giusta(1 + (b.f->postoChiesto % 7));
+        }
+        QVERIFY(!b.f->inCorso);
+        QTest::keyClick(b.f->windowHandle(), Qt::Key_Return);
+        QTRY_VERIFY(b.f->inCorso);
+        QVERIFY(b.f->isVisible());
+    }
+
     // Every finished series falls in one band; the record needs a
     // strictly faster time.
     void fasce_data() {

@@ -347,6 +347,22 @@ private slots:
         QVERIFY(vivo);
     }
 
+    // The keyboard never reaches "chiudi": at start-up it lies on the
+    // level choice, and Enter or a blank ends nothing.
+    void tastiera() {
+        for (Verso v : {Verso::Lettura, Verso::Scrittura}) {
+            Banco b(v);
+            QCOMPARE(QApplication::focusWidget(), trova(b.f.get(), "Option1_1"));
+            QTest::keyClick(b.f->windowHandle(), Qt::Key_Return);
+            QVERIFY(b.f->isVisible());
+            QVERIFY(!inChiusura());
+            b.livello(2);
+            QTest::keyClick(b.f->windowHandle(), Qt::Key_Space);
+            QVERIFY(b.f->isVisible());
+            QVERIFY(!inChiusura());
+        }
+    }
+
     // The live clock stands clear of the question frame, inside the form.
     void orologioInVista() {
         for (Verso v : {Verso::Lettura, Verso::Scrittura}) {

@@ -143,6 +143,10 @@ private slots:
         QCOMPARE(a.w("AAltezza2_0")->geometry(), rettangoloPx({2062, 0, 60, 400}));
         QCOMPARE(a.w("ABase1_4")->geometry(), rettangoloPx({1662, 1138, 400, 60}));
         QVERIFY(a.w("ABase1_5")->isHidden());
+        // nothing to type yet: a stray Enter presses no button
+        QCOMPARE(QApplication::focusWidget(), a.f.get());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(a.arbitro->viste.isEmpty());
 
         a.clic("FrRet1");
         QCOMPARE(a.domande(), 1);

@@ -297,6 +297,9 @@ private slots:
         QCOMPARE(a.f->rigaEstratta(), 3);
         QVERIFY(a.w("Inp1")->isHidden());
         QCOMPARE(a.testo("avviso"), "");
+        // nothing to type: a stray Enter presses no button
+        QCOMPARE(QApplication::focusWidget(), a.f.get());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         a.clic("FrSegmento1");
         QCOMPARE(a.errori(), 4);
         QVERIFY(a.w("FrSegmento1")->isVisible());
