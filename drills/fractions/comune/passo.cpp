@@ -29,7 +29,12 @@ Esito giudicaTesto(const QString& scritto, const QString& cella) {
 Esito giudicaNumero(const QString& scritto, double atteso) {
     if (!haCifre(scritto)) return Esito::Nessuno;
     const std::optional<double> v = frame::risposte::numeroIntero(scritto);
-    return v && frame::risposte::uguale(*v, atteso) ? Esito::Giusto : Esito::Sbagliato;
+    return v && interoEsatto(scritto) && frame::risposte::uguale(*v, atteso) ? Esito::Giusto : Esito::Sbagliato;
+}
+
+bool interoEsatto(const QString& scritto) {
+    const std::optional<frame::risposte::Decimale> d = frame::risposte::decimaleIniziale(scritto);
+    return d && (d->zero() || d->esponente >= 0);
 }
 
 void suInvio(frame::Casella* c, std::function<void()> invio) {
@@ -83,7 +88,10 @@ bool giusta(frame::SerieDomande* serie, QLineEdit* c, Esito e) {
 }
 
 void togliFuoco(QWidget* form) {
-    if (QWidget* w = QApplication::focusWidget(); w && w->window() == form->window()) w->clearFocus();
+    // The form itself holds the focus. A form left with no focus at all
+    // would hand it, when active again (after the ranking form), to its
+    // first control that takes one: "CLASSIFICA".
+    form->window()->setFocus();
 }
 
 }  // namespace frazioni

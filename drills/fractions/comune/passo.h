@@ -36,11 +36,16 @@ enum class Esito {
 // text is.
 Esito giudicaTesto(const QString& scritto, const QString& cella);
 
-// The whole text must read as a number (blanks around it allowed, a comma
-// reads as a decimal point) and its value must equal atteso exactly: "03"
-// and " 3 " are right for 3; "3,5", "1.0000001", letters after the digits
-// and a number too large are wrong. A text with no digit is no answer.
+// The whole text must read as a whole number (blanks around it allowed, a
+// comma reads as a decimal point) equal to the whole number atteso: "03",
+// " 3 " and "3,0" are right for 3; "3,5", "3.00000000000000001" (a decimal
+// part beyond a double's precision), letters after the digits and a number
+// too large are wrong. A text with no digit is no answer.
 Esito giudicaNumero(const QString& scritto, double atteso);
+
+// Whether a text that reads as a number (see frame::risposte::numeroIntero)
+// is a whole number, read digit by digit: no decimal part is rounded away.
+bool interoEsatto(const QString& scritto);
 
 // Enter (and only Enter) in the box runs invio; every other key is left to
 // the box as typed.
@@ -68,7 +73,8 @@ void riprova(QLineEdit* c);
 bool giusta(frame::SerieDomande* serie, QLineEdit* c, Esito e);
 
 // No box is open: the focus leaves the form's buttons, so that Enter
-// cannot press one ("FINE", "CLASSIFICA").
+// cannot press one ("FINE", "CLASSIFICA"), now or when the form is active
+// again after a modal form.
 void togliFuoco(QWidget* form);
 
 }  // namespace frazioni

@@ -14,7 +14,8 @@ Divisione giudicaDivisore(const QString& scritto, qint64 numeratore, qint64 deno
     const std::optional<double> v = frame::risposte::numeroIntero(scritto);
     // a divisor above the smaller term divides neither; so the cast below
     // is always in range
-    if (!v || *v < 2 || *v != std::floor(*v) || *v > double(std::min(numeratore, denominatore)))
+    if (!v || !frazioni::interoEsatto(scritto) || *v < 2 || *v != std::floor(*v) ||
+        *v > double(std::min(numeratore, denominatore)))
         return {Esito::Sbagliato};
     const qint64 d = static_cast<qint64>(*v);
     if (numeratore % d != 0 || denominatore % d != 0) return {Esito::Sbagliato};

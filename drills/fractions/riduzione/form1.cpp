@@ -5,10 +5,15 @@
 
 #include "comune/frazione.h"
 #include "comune/passo.h"
+#include "comune/sposta.h"
 
 #include "frame/estrazione.h"
 #include "frame/ridimschermo.h"
+#include "frame/unita.h"
 
+#include <QFontMetrics>
+
+#include <algorithm>
 #include <vector>
 
 namespace riduzione {
@@ -24,9 +29,12 @@ namespace {
 
 constexpr Font k36{"Arial", 36};
 constexpr Font k36g{"Arial", 36, true};
+constexpr double kSinistraNumeri = 525;
+// Room between the column of numbers and the "=" after it.
+constexpr double kStacco = 90;
 
 constexpr Controllo numero(const char* nome, double y) {
-    return {.nome = nome, .testo = "12", .x = 525, .y = y, .l = 825, .a = 825, .font = k36,
+    return {.nome = nome, .testo = "12", .x = kSinistraNumeri, .y = y, .l = 825, .a = 825, .font = k36,
             .allinea = Allinea::Centro, .adatta = true};
 }
 constexpr Controllo tratto(const char* nome, double x, double y) {
@@ -99,7 +107,11 @@ Form1::Form1(const Variante& v)
     : FormBase(12000, 9000, colori::form), v_(v), serie_(new frame::SerieDomande(this)), esercizi_(this, serie_) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
-    frame::costruisci(this, disegno(v_));
+    const std::vector<Controllo> d = disegno(v_);
+    frame::costruisci(this, d);
+    for (const Controllo& c : d)
+        for (const char* n : {"LbUguale", "numfinale", "Lineafinale", "denfinale"})
+            if (QLatin1String(c.nome) == QLatin1String(n)) finale_.push_back({frame::trova(this, QLatin1String(n)), c.x});
 
     for (int k = 0; k <= 4; ++k) {
         numeratore_[k] = frame::trova<frame::Etichetta>(this, QStringLiteral("numeratore_%1").arg(k));
@@ -194,12 +206,28 @@ void Form1::Command2_Click() {
     apriDivisore();
 }
 
+void Form1::posaFinale() {
+    // the right edge of the widest number, at the design's size
+    double destra = 0;
+    for (int k = 0; k <= 4; ++k)
+        for (frame::Etichetta* e : {numeratore_[k], denominatore_[k]}) {
+            if (e->isHidden()) continue;
+            QFont f = e->font();
+            f.setPointSizeF(k36.punti);
+            const int larghezza = QFontMetrics(f).size(0, e->text()).width() + 2 * (e->frameWidth() + e->margin()) + 2;
+            destra = std::max(destra, kSinistraNumeri + frame::twips(larghezza));
+        }
+    const double spostamento = std::max(0.0, destra + kStacco - v_.sinistraUguale);
+    for (const auto& [w, sinistra] : finale_) frazioni::spostaSinistra(w, sinistra + spostamento);
+}
+
 void Form1::Command1_Click() {
     if (!ridotta()) {
         serie_->flashsbagliato();
         apriDivisore();
         return;
     }
+    posaFinale();
     auto* lineafinale = frame::trova(this, QStringLiteral("Lineafinale"));
     auto* denfinale = frame::trova<QLabel>(this, QStringLiteral("denfinale"));
     if (v_.estende) {

@@ -15,6 +15,8 @@
 #include "frame/serie.h"
 
 #include <array>
+#include <utility>
+#include <vector>
 
 namespace riduzione {
 
@@ -50,6 +52,9 @@ public:
 
 private:
     bool ridotta() const;
+    // "=" and the final fraction right of the column of numbers: a number
+    // of four or five digits reaches past the design's place of "=".
+    void posaFinale();
     void apriDivisore();
     void scriviAvviso(const QString& t);
 
@@ -68,6 +73,8 @@ private:
     QPushButton* si_;
     QPushButton* no_;
     frame::Casella* text1_;
+    // "=" and the final fraction with their design lefts
+    std::vector<std::pair<QWidget*, double>> finale_;
 };
 
 }  // namespace riduzione

@@ -90,6 +90,8 @@ private slots:
         QTest::newRow("numero virgola intera") << true << "3,0" << "3" << g;
         QTest::newRow("numero non intero") << true << "3,5" << "3" << s;
         QTest::newRow("numero quasi intero") << true << "3.0000001" << "3" << s;
+        QTest::newRow("numero oltre la precisione") << true << "3,00000000000000001" << "3" << s;
+        QTest::newRow("numero intero con zeri") << true << "30,000" << "30" << g;
         QTest::newRow("numero troppo grande") << true << "99999999999999999999999999999999999999999" << "3" << s;
         QTest::newRow("numero enorme")
             << true << QString(400, u'9') << "3" << s;

@@ -13,6 +13,7 @@
 #include "frame/ridimschermo.h"
 #include "frame/unita.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -359,7 +360,11 @@ private slots:
         QCOMPARE(sfondoCasella(f->txsemp(3)), QApplication::palette().color(QPalette::Base));
         QCOMPARE(f->semplificazioniFatte, 0);
         QCOMPARE(b.casella("Text1")->x(), px(2655));
-        QVERIFY(!QApplication::focusWidget() || QApplication::focusWidget()->window() != f);
+        QVERIFY(!QApplication::focusWidget() || QApplication::focusWidget() == f);
+        // nor does a button take it when the form is active again after the ranking
+        QApplication::setActiveWindow(nullptr);
+        QApplication::setActiveWindow(f);
+        QVERIFY(!qobject_cast<QAbstractButton*>(QApplication::focusWidget()));
     }
 
     // Every row answered right through the handlers: the chain reads the

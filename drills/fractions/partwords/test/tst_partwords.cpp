@@ -96,6 +96,10 @@ private slots:
         QCOMPARE(b.testo("LbErrori"), QStringLiteral("0"));
         QCOMPARE(b.f->tipoDomanda(), 1);
         QCOMPARE(b.testo("avviso"), partwords::testi::cliccaNumeratore);
+        // active again after the ranking, the form gives no button the focus
+        QApplication::setActiveWindow(nullptr);
+        QApplication::setActiveWindow(b.f.get());
+        QVERIFY(!qobject_cast<QAbstractButton*>(QApplication::focusWidget()));
         b.s.caso.metti({0});
         poni(b, 12, {1});  // a new group: any type, the last one too
         b.clic("numeratore");

@@ -12,6 +12,8 @@
 #include "comune/prova.h"
 #include "prova/banco.h"
 
+#include "frame/unita.h"
+
 #include <numeric>
 
 using namespace frame;
@@ -94,6 +96,7 @@ private slots:
         QTest::newRow("frazionario") << "2,5" << s << qint64(0);
         QTest::newRow("minuscolo") << "0,0001" << s << qint64(0);
         QTest::newRow("quasi intero") << "2.0000001" << s << qint64(0);
+        QTest::newRow("oltre la precisione") << "2,00000000000000001" << s << qint64(0);
         QTest::newRow("enorme") << "99999999999999999999999" << s << qint64(0);
         QTest::newRow("oltre il double") << QString(400, u'9') << s << qint64(0);
         QTest::newRow("esponente") << "1e3" << s << qint64(0);
@@ -216,6 +219,66 @@ private slots:
         QCOMPARE(b.f->esercizi().esercizioCorrente, 0);
         QCOMPARE(numeri(b, "numeratore"), QStringLiteral("200"));
         QVERIFY(!b.visibile("numfinale") && !b.visibile("Lineafinale"));
+    }
+
+    // "=" and the final fraction stand clear of a column of long numbers,
+    // at every screen size, and back at their design place for short ones.
+    void finaleStaccato_data() {
+        QTest::addColumn<bool>("morph");
+        QTest::addColumn<int>("riga");
+        QTest::addColumn<QStringList>("divisori");
+        QTest::newRow("partshrink 1375/13750") << false << 18 << QStringList{"5", "5", "5", "11"};
+        QTest::newRow("partmorph 12100/9075") << true << 20 << QStringList{"5", "5", "11", "11"};
+    }
+    void finaleStaccato() {
+        QFETCH(bool, morph);
+        QFETCH(int, riga);
+        QFETCH(QStringList, divisori);
+        Banco<Form1> b(morph ? partmorph::variante() : partshrink::variante());
+        poni(b, riga);
+        if (!morph) b.s.caso.coda.removeFirst();
+        b.clic("VIA");
+        for (const QString& d : divisori) {
+            b.clic("Command2");
+            QVERIFY(b.rispondi("Text1", d));
+        }
+        const auto staccati = [&] {
+            for (QSize s : {QSize(800, 600), QSize(1280, 1024), QSize(1920, 1080)}) {
+                b.f->resize(s);
+                const QRect uguale = b.w("LbUguale")->geometry();
+                for (const char* n : {"numeratore", "denominatore"})
+                    for (int k = 0; k <= 4; ++k) {
+                        QWidget* e = b.w(QStringLiteral("%1_%2").arg(QLatin1String(n)).arg(k));
+                        QVERIFY2(!e->isVisible() || !uguale.intersects(e->geometry()), qPrintable(e->objectName()));
+                    }
+                QVERIFY(b.w("numfinale")->x() > uguale.right());
+            }
+            b.f->resize(800, 600);
+        };
+        if (morph) {
+            b.clic("Command1");
+            staccati();
+            poni(b, 1);
+            b.s.caso.coda.prepend(0);  // the praise sound
+            QVERIFY(b.rispondi("numfinale", QString::number(b.f->moltiplicatore() * 4)));
+            for (const char* d : {"2", "2", "2"}) {
+                b.clic("Command2");
+                QVERIFY(b.rispondi("Text1", d));
+            }
+            b.clic("Command1");
+        } else {
+            b.s.pausa.durante = [&] { staccati(); b.s.pausa.durante = {}; };
+            b.s.caso.metti({0, (1 + 0.5) / riduzione::numeroRighe});
+            b.clic("Command1");
+            for (const char* d : {"2", "2", "2"}) {
+                b.clic("Command2");
+                QVERIFY(b.rispondi("Text1", d));
+            }
+            b.s.pausa.durante = [&] { QCOMPARE(b.w("LbUguale")->x(), px(1890)); };
+            b.allaClassifica();  // the series of 10 is over
+            b.clic("Command1");
+        }
+        QCOMPARE(b.w("LbUguale")->x(), px(morph ? 1845 : 1890));
     }
 };
 
