@@ -99,7 +99,7 @@ const Controllo kForm1[] = {
     {.nome = "Command2", .tipo = Tipo::Pulsante, .testo = "OK", .x = 10500, .y = 6315, .l = 1455, .a = 735,
      .font = {"Arial", 20.25, true}, .visibile = false},
 
-    {.nome = "Frame1", .tipo = Tipo::Cornice, .x = 0, .y = 8070, .l = 12075, .a = 855, .sfondo = tinte::blu},
+    {.nome = "Frame1", .tipo = Tipo::Cornice, .x = 0, .y = 8070, .l = 12075, .a = 930, .sfondo = tinte::blu},
     {.nome = "VIA", .tipo = Tipo::Pulsante, .padre = "Frame1", .testo = "VIA", .x = 90, .y = 180, .l = 1455, .a = 645,
      .font = {"Arial", 21.75, true}},
     {.nome = "LbTempo", .padre = "Frame1", .testo = "TEMPO", .x = 1650, .y = 270, .font = kBarra, .visibile = false,

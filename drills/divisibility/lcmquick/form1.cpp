@@ -69,7 +69,7 @@ const Controllo kForm1[] = {
      .font = kPulsante},
     {.nome = "Command2", .tipo = Tipo::Pulsante, .testo = "RIFACCIO", .x = 5175, .y = 6315, .l = 3150, .a = 870,
      .font = {"Arial", 21.75}},
-    {.nome = "Frame1", .tipo = Tipo::Cornice, .x = 0, .y = 8100, .l = 12075, .a = 855, .sfondo = tinte::blu},
+    {.nome = "Frame1", .tipo = Tipo::Cornice, .x = 0, .y = 8100, .l = 12075, .a = 900, .sfondo = tinte::blu},
     {.nome = "VIA", .tipo = Tipo::Pulsante, .padre = "Frame1", .testo = "VIA", .x = 90, .y = 180, .l = 1455,
      .a = 645, .font = kPulsante},
     {.nome = "LbTempo", .padre = "Frame1", .x = 1650, .y = 270, .font = kBarra, .visibile = false, .adatta = true},

@@ -57,7 +57,7 @@ constexpr Controllo vuota(const char* nome, double x, double y) {
 
 // The blue band first, so that the controls placed on it lie above it.
 const Controllo kForm1[] = {
-    {.nome = "Label6", .x = 30, .y = 6990, .l = 11730, .a = 1320, .sfondo = tinte::blu},
+    {.nome = "Label6", .x = 30, .y = 6990, .l = 11730, .a = 1545, .sfondo = tinte::blu},
     {.nome = "Label1", .x = 2160, .y = 30, .l = 75, .a = 5640, .sfondo = tinte::barra},
     {.nome = "LbNN", .x = 0, .y = 0, .l = 2055, .a = 735, .font = kGrande, .allinea = Allinea::Destra},
     quoziente("LBNN1", 240, 840),
@@ -107,19 +107,16 @@ const Controllo kForm1[] = {
      .font = {"Arial", 18, true}, .sfondo = tinte::fondo},
 };
 
-// The level options inside Frame1: name, caption, place, colour.
-struct Opzione {
-    const char* nome;
-    const char* testo;
-    double x, y;
-    quint32 colore;
-};
-constexpr Opzione kOpzioni[] = {
-    {"Check1", "facile", 240, 240, 0x000000},
-    {"Check2", "medio", 480, 600, tinte::buono},
-    {"Check3", "difficile", 720, 840, tinte::rosso},
-};
+// The level options inside Frame1.
 constexpr Font kOpzione{"Arial", 9.75, true};
+const Controllo kOpzioni[] = {
+    {.nome = "Check1", .tipo = Tipo::Spunta, .padre = "Frame1", .testo = "facile", .x = 240, .y = 240, .l = 1320,
+     .a = 300, .font = kOpzione, .testoColore = 0x000000},
+    {.nome = "Check2", .tipo = Tipo::Spunta, .padre = "Frame1", .testo = "medio", .x = 480, .y = 600, .l = 1320,
+     .a = 300, .font = kOpzione, .testoColore = tinte::buono},
+    {.nome = "Check3", .tipo = Tipo::Spunta, .padre = "Frame1", .testo = "difficile", .x = 720, .y = 840, .l = 1320,
+     .a = 300, .font = kOpzione, .testoColore = tinte::rosso},
+};
 
 // Slots 16 and 19 stay empty.
 const QStringList kRegistrati = {
@@ -147,14 +144,9 @@ Form1::Form1() : FormBase(11760, 8535, tinte::fondo) {
     setWindowTitle(QStringLiteral("Form1"));
     setFont(frame::carattere(QStringLiteral("MS Sans Serif"), 24, true));
     frame::costruisci(this, kForm1);
-    auto* cornice = frame::trova(this, QStringLiteral("Frame1"));
+    frame::costruisci(this, kOpzioni);
     for (int i = 0; i < 3; ++i) {
-        const Opzione& o = kOpzioni[i];
-        auto* c = new QCheckBox(QString::fromUtf8(o.testo), cornice);
-        c->setObjectName(QString::fromLatin1(o.nome));
-        c->setFont(frame::carattere(QString::fromLatin1(kOpzione.famiglia), kOpzione.punti, kOpzione.grassetto));
-        frame::impostaColoreTesto(c, o.colore);
-        c->setGeometry(frame::rettangoloPx(QRectF(o.x, o.y, 1320, 300)));
+        auto* c = frame::trova<QCheckBox>(this, QString::fromLatin1(kOpzioni[i].nome));
         livelli_[static_cast<std::size_t>(i + 1)] = c;
         connect(c, &QCheckBox::clicked, this, [this, i] { Check_Click(i + 1); });
     }
@@ -182,18 +174,6 @@ Form1::Form1() : FormBase(11760, 8535, tinte::fondo) {
     // focus waits on the level options, not on the close button
     chiudiCaselle();
     livelli_[1]->setFocus();
-}
-
-void Form1::resizeEvent(QResizeEvent* e) {
-    FormBase::resizeEvent(e);
-    // the options follow the screen's height as the other captions do
-    const double s = std::min(frame::twips(width()) / larghezzaDesign(), frame::twips(height()) / altezzaDesign());
-    for (int i = 1; i <= 3; ++i) {
-        if (!livelli_[static_cast<std::size_t>(i)]) continue;
-        QFont f = livelli_[static_cast<std::size_t>(i)]->font();
-        f.setPointSizeF(std::max(1.0, kOpzione.punti * s));
-        livelli_[static_cast<std::size_t>(i)]->setFont(f);
-    }
 }
 
 void Form1::scrivi(const QString& etichetta, const QString& t) {

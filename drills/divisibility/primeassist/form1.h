@@ -34,9 +34,6 @@ public:
     frame::Casella* casella(int k) const { return caselle_.at(static_cast<std::size_t>(k)); }
     QTimer* timer1() const { return timer1_; }
 
-protected:
-    void resizeEvent(QResizeEvent* e) override;
-
 private:
     void chiudiNumero(int k);
     void chiudiSerie(int k);

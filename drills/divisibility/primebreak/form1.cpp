@@ -92,7 +92,7 @@ const Controllo kForm1[] = {
     {.nome = "Command2", .tipo = Tipo::Pulsante, .testo = "CANCELLA", .x = 9570, .y = 5790, .l = 2115, .a = 735,
      .font = {"Arial", 18, true}, .visibile = false},
     {.nome = "gratifica", .x = 4920, .y = 735, .font = kGrande, .testoColore = tinte::rosso, .adatta = true},
-    {.nome = "Frame1", .tipo = Tipo::Cornice, .x = -105, .y = 8070, .l = 12075, .a = 885, .sfondo = tinte::blu},
+    {.nome = "Frame1", .tipo = Tipo::Cornice, .x = -105, .y = 8070, .l = 12105, .a = 930, .sfondo = tinte::blu},
     {.nome = "VIA", .tipo = Tipo::Pulsante, .padre = "Frame1", .testo = "VIA", .x = 165, .y = 195, .l = 1455,
      .a = 645, .font = kPulsante},
     {.nome = "LbTempo", .padre = "Frame1", .testo = "TEMPO", .x = 1650, .y = 270, .font = kBarra,

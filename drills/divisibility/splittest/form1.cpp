@@ -56,7 +56,7 @@ const Controllo kForm1[] = {
      .font = {"Arial", 21.75}},
     {.nome = "gratifica", .x = 3345, .y = 1350, .font = {"Arial", 36, true}, .testoColore = tinte::rosso,
      .adatta = true},
-    {.nome = "Frame1", .tipo = Tipo::Cornice, .x = -105, .y = 8070, .l = 12075, .a = 855, .sfondo = tinte::blu},
+    {.nome = "Frame1", .tipo = Tipo::Cornice, .x = -105, .y = 8070, .l = 12105, .a = 930, .sfondo = tinte::blu},
     {.nome = "VIA", .tipo = Tipo::Pulsante, .padre = "Frame1", .testo = "VIA", .x = 150, .y = 165, .l = 1455,
      .a = 645, .font = kPulsante},
     {.nome = "LbTempo", .padre = "Frame1", .testo = "TEMPO", .x = 1650, .y = 270, .font = kBarra, .visibile = false,

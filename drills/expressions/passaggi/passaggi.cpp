@@ -103,7 +103,7 @@ const Controllo kDisegno[] = {
     {.nome = "Text1", .tipo = Tipo::Casella, .x = 600, .y = 5820, .l = 2760, .a = 930, .font = {"Arial", 36, true},
      .testoColore = tinte::rosso, .sfondo = tinte::bianco},
 
-    {.nome = "Frame1", .tipo = Tipo::Pannello, .x = 0, .y = 8130, .l = 11970, .a = 855, .sfondo = tinte::blu},
+    {.nome = "Frame1", .tipo = Tipo::Pannello, .x = 0, .y = 8130, .l = 12000, .a = 870, .sfondo = tinte::blu},
     {.nome = "VIA", .tipo = Tipo::Pulsante, .padre = "Frame1", .testo = "VIA", .x = 75, .y = 165, .l = 1455,
      .a = 645, .font = kBottone},
     {.nome = "LbTempo", .padre = "Frame1", .testo = "TEMPO", .x = 1650, .y = 270, .font = kBarra, .adatta = true},

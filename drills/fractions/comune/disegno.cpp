@@ -1,5 +1,7 @@
 #include "disegno.h"
 
+#include <algorithm>
+
 namespace frazioni {
 
 using frame::Allinea;
@@ -29,7 +31,10 @@ Controllo pulsanteCancella(double x, double y, double l, double a) {
 
 std::array<Controllo, 8> barraInferiore(const PostiBarra& p) {
     return {{
-        {.nome = "Frame1", .tipo = Tipo::Cornice, .x = p.x, .y = p.y, .l = p.l, .a = p.a, .sfondo = colori::blu,
+        // the bar reaches the bottom of the 9000-twip form: no strip of
+        // the form shows under it
+        {.nome = "Frame1", .tipo = Tipo::Cornice, .x = p.x, .y = p.y, .l = p.l, .a = std::max(p.a, 9000 - p.y),
+         .sfondo = colori::blu,
          .bordo = true},
         {.nome = "VIA", .tipo = Tipo::Pulsante, .padre = "Frame1", .testo = "VIA", .x = p.viaX, .y = p.viaY,
          .l = 1455, .a = 645, .font = {"Arial", 21.75, true}},

@@ -77,7 +77,7 @@ const Controllo kForm[] = {
     {.nome = "Label15_3", .testo = "0", .x = 7965, .y = 6075, .l = 615, .a = 375, .font = kBanda,
      .testoColore = kColoriBande[3]},
     {.nome = "Label8", .x = 855, .y = 6795, .font = {"Arial", 20.25}, .adatta = true},
-    {.nome = "frame", .tipo = Tipo::Cornice, .x = 0, .y = 7515, .l = 11835, .a = 975, .sfondo = kBlu},
+    {.nome = "frame", .tipo = Tipo::Cornice, .x = 0, .y = 7515, .l = 11880, .a = 1080, .sfondo = kBlu},
     {.nome = "Via", .tipo = Tipo::Pulsante, .padre = "frame", .testo = "Via", .x = 75, .y = 150, .l = 1830, .a = 780,
      .font = {"Arial", 26.25, true}, .visibile = false},
     {.nome = "Label18", .padre = "frame", .testo = "tempo", .x = 3960, .y = 315, .font = kBanda,

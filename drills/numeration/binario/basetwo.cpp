@@ -37,7 +37,7 @@ const Controllo kForm1[] = {
      .font = kPulsante, .visibile = false},
     {.nome = "Command2", .tipo = Tipo::Pulsante, .testo = "CANCELLA", .x = 5700, .y = 5355, .l = 3150,
      .a = 870, .font = kPulsante, .visibile = false},
-    {.nome = "Frame1", .tipo = Tipo::Cornice, .x = 0, .y = 8055, .l = 12075, .a = 855, .sfondo = 0xFF0000},
+    {.nome = "Frame1", .tipo = Tipo::Cornice, .x = 0, .y = 8055, .l = 12075, .a = 945, .sfondo = 0xFF0000},
     {.nome = "VIA", .tipo = Tipo::Pulsante, .padre = "Frame1", .testo = "VIA", .x = 135, .y = 180, .l = 1455,
      .a = 645, .font = kPulsante},
     {.nome = "LbTempo", .padre = "Frame1", .testo = "TEMPO", .x = 1650, .y = 270, .font = kBarra,

@@ -33,7 +33,7 @@ const Controllo kForm1[] = {
      .font = kArialGrande, .visibile = false},
     {.nome = "Command2", .tipo = Tipo::Pulsante, .testo = "RIFACCIO", .x = 5700, .y = 5355, .l = 3150,
      .a = 870, .font = {"Arial", 21.75}, .visibile = false},
-    {.nome = "Frame1", .tipo = Tipo::Cornice, .x = 0, .y = 8070, .l = 12075, .a = 855, .sfondo = 0xFF0000},
+    {.nome = "Frame1", .tipo = Tipo::Cornice, .x = 0, .y = 8070, .l = 12075, .a = 930, .sfondo = 0xFF0000},
     {.nome = "VIA", .tipo = Tipo::Pulsante, .padre = "Frame1", .testo = "VIA", .x = 90, .y = 150, .l = 1455,
      .a = 645, .font = kArialGrande},
     {.nome = "LbTempo", .padre = "Frame1", .testo = "TEMPO", .x = 1650, .y = 270, .font = kBarra,

@@ -79,7 +79,7 @@ const Controllo kForm1[] = {
     uguale("Label1_0", 2880), uguale("Label1_1", 3870), uguale("Label1_2", 4770), uguale("Label1_3", 5805),
     {.nome = "Label7", .x = 165, .y = 6840, .font = {"Arial", 21.75}, .adatta = true},
     {.nome = "Label8", .x = 2430, .y = 6840, .font = {"Arial", 21.75}, .adatta = true},
-    {.nome = "Frame1", .tipo = Tipo::Cornice, .x = 0, .y = 7605, .l = 11850, .a = 915, .sfondo = 0xFF0000},
+    {.nome = "Frame1", .tipo = Tipo::Cornice, .x = 0, .y = 7605, .l = 11880, .a = 930, .sfondo = 0xFF0000},
     {.nome = "via", .tipo = Tipo::Pulsante, .padre = "Frame1", .testo = "via", .x = 90, .y = 180, .l = 1665,
      .a = 600, .font = {"Arial", 26.25, true}},
     {.nome = "Label9", .padre = "Frame1", .testo = "tempo", .x = 1845, .y = 270, .font = {"Arial", 18},

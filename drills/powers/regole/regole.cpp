@@ -5,6 +5,8 @@
 
 #include <QCloseEvent>
 
+#include <algorithm>
+
 namespace regole {
 
 using frame::Allinea;
@@ -25,7 +27,9 @@ const Controllo kNascosti[2] = {
 
 std::vector<Controllo> barra(const Barra& b) {
     std::vector<Controllo> v = {
-        {.nome = "Frame1", .tipo = Tipo::Cornice, .x = b.sinistraFrame, .y = b.alto, .l = 12075, .a = 855,
+        // to the right edge and the bottom of the 12000 x 9000 form
+        {.nome = "Frame1", .tipo = Tipo::Cornice, .x = b.sinistraFrame, .y = b.alto,
+         .l = std::max(12075.0, 12000 - b.sinistraFrame), .a = 9000 - b.alto,
          .sfondo = 0xFF0000},
         {.nome = "VIA", .tipo = Tipo::Pulsante, .padre = "Frame1", .testo = "VIA", .x = b.sinistraVia, .y = 165,
          .l = 1455, .a = 645, .font = kPulsanteBarra},

@@ -3,6 +3,8 @@
 
 #include "motore.h"
 
+#include <algorithm>
+
 namespace motore {
 
 using frame::Allinea;
@@ -101,7 +103,10 @@ std::vector<Controllo> tabellaDisegno(Disegno d) {
                  .testo = "Se desideri registrare il primato, inserisci un disco (Floppy da 3.5) e clicca  questo tasto.",
                  .x = p.cmdX, .y = p.cmdY, .l = p.cmdL, .a = 888, .font = {"Arial", 18, true},
                  .sfondo = p.cmdSfondo, .visibile = false});
-    t.push_back({.nome = "Frame2", .tipo = Tipo::Pannello, .x = p.f2X, .y = p.f2Y, .l = 12225, .a = 915,
+    // the bottom bar reaches the form's right and bottom edges: no strip
+    // shows beside or under it
+    t.push_back({.nome = "Frame2", .tipo = Tipo::Pannello, .x = p.f2X, .y = p.f2Y,
+                 .l = std::max(12225.0, p.larghezza - p.f2X), .a = std::max(915.0, p.altezza - p.f2Y),
                  .sfondo = 0xFF0000});
     t.push_back({.nome = "Via", .tipo = Tipo::Pulsante, .padre = "Frame2", .testo = "Via", .x = 45, .y = 45,
                  .l = 1665, .a = 795, .font = {"Arial", 26.25, true}, .sfondo = 0xC0C0C0});

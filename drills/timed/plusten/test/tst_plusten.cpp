@@ -457,6 +457,20 @@ private slots:
     }
 
     // Screenshots to look at (not compared).
+    // In every design the bottom bar reaches the form's right and bottom
+    // edges: no strip of the form shows beside or under it.
+    void barraFinoAlBordo() {
+        for (motore::Disegno d : {motore::Disegno::Formtabellina2, motore::Disegno::Formsottrazione,
+                                  motore::Disegno::Formtabellina}) {
+            const QSizeF forma = motore::dimensioneDisegno(d);
+            for (const Controllo& c : motore::tabellaDisegno(d))
+                if (qstrcmp(c.nome, "Frame2") == 0) {
+                    QVERIFY(c.y + c.a >= forma.height());
+                    QVERIFY(c.x + c.l >= forma.width());
+                }
+        }
+    }
+
     void schermate() {
         Banco b;
         const QString cartella = QDir::temp().filePath("palestra-schermate");
