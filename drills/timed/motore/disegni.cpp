@@ -76,6 +76,7 @@ QSizeF dimensioneDisegno(Disegno d) {
 std::vector<Controllo> tabellaDisegno(Disegno d) {
     const Posti& p = posti(d);
     std::vector<Controllo> t;
+    t.reserve(64);
     t.push_back({.nome = "lbricomincia", .x = p.ricX, .y = p.ricY, .l = 12345, .a = 795,
                  .font = {"Arial", 24, true, true}, .testoColore = 0x0000FF, .sfondo = 0xFFFFC0,
                  .allinea = Allinea::Centro});
