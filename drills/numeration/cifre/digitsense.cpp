@@ -118,6 +118,9 @@ void Form1::VIA_Click() {
     scelte->azzeratutto();
     etichetteGiuste = 0;
     frame::trova(this, "VIA")->hide();
+    // digits are clicked: the focus stays on the form, not on CLASSIFICA,
+    // which a stray Enter would press
+    setFocus();
 
     // the clock at the first start; at the series length the grade, and
     // the marks of the series cleared

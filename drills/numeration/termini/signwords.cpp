@@ -189,6 +189,9 @@ void Form1::via_Click() {
     inCorso = -1;
     frame::trova<frame::Etichetta>(this, "Label2")->setText(testi::cliccaOra);
     frame::trova(this, "via")->hide();
+    // cells are clicked: the focus stays on the form, not on "voto", which
+    // a stray Enter would press
+    setFocus();
 
     riempiGriglia();
     cellaChiesta = estraiCella();

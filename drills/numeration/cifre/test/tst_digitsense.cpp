@@ -33,7 +33,8 @@ struct Banco {
     Banco() {
         f = std::make_unique<Form1>();
         f->show();
-        if (!QTest::qWaitForWindowExposed(f.get())) qFatal("form not shown");
+        f->activateWindow();
+        if (!QTest::qWaitForWindowActive(f.get())) qFatal("form not active");
     }
 
     QPushButton* pulsante(const char* nome) const { return trova<QPushButton>(f.get(), nome); }
@@ -155,6 +156,9 @@ private slots:
         b.prossima(4, 7);
         b.via();
         QVERIFY(!b.mostrato("VIA"));
+        // digits are clicked: the form holds the focus, so a stray Enter
+        // presses no CLASSIFICA
+        QCOMPARE(QApplication::focusWidget(), b.f.get());
         QCOMPARE(b.testo("LbCodice"), QStringLiteral("4 7"));
         QCOMPARE(b.testo("avviso"), QStringLiteral("Clicca sulla cifra INTERMEDIA."));
         QStringList cifre;

@@ -125,6 +125,9 @@ private slots:
         QCOMPARE(b.testo("Label10"), QStringLiteral("0"));
         QCOMPARE(b.testo("Label6"), QString());
         QVERIFY(!trova(b.f.get(), "via")->isVisible());
+        // cells are clicked: the form holds the focus, so a stray Enter
+        // presses no "voto"
+        QCOMPARE(QApplication::focusWidget(), b.f.get());
         QCOMPARE(b.f->serie->m.inizioSerie, 1000.0);
         QCOMPARE(b.f->serie->m.errori, 0);
 
