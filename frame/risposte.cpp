@@ -1,6 +1,7 @@
 #include "risposte.h"
 
 #include <QByteArray>
+#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -12,67 +13,16 @@ bool spazio(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r
 bool cifra(QChar c) { return c >= u'0' && c <= u'9'; }
 }  // namespace
 
-std::optional<double> numeroIniziale(const QString& t) {
-    bool qualcheCifra = false;
-    QString s;
-    s.reserve(t.size());
-    for (QChar c : t) {
-        if (spazio(c)) continue;
-        if (cifra(c)) qualcheCifra = true;
-        s.append(c == u',' ? QChar(u'.') : c);
-    }
-    if (!qualcheCifra) return std::nullopt;
-    // longest leading number: [sign] digits [. digits] [E|D [sign] digits]
-    int i = 0;
-    const int n = s.size();
-    QString numero;
-    if (i < n && (s[i] == u'+' || s[i] == u'-')) numero.append(s[i++]);
-    int cifre = 0;
-    while (i < n && cifra(s[i])) numero.append(s[i++]), ++cifre;
-    if (i < n && s[i] == u'.') {
-        numero.append(s[i++]);
-        while (i < n && cifra(s[i])) numero.append(s[i++]), ++cifre;
-    }
-    if (cifre == 0) return 0.0;
-    if (i < n && (s[i] == u'e' || s[i] == u'E' || s[i] == u'd' || s[i] == u'D')) {
-        int j = i + 1;
-        QString esp = QStringLiteral("e");
-        if (j < n && (s[j] == u'+' || s[j] == u'-')) esp.append(s[j++]);
-        int ce = 0;
-        while (j < n && cifra(s[j])) esp.append(s[j++]), ++ce;
-        if (ce) numero += esp;
-    }
-    bool ok = false;
-    const double v = numero.toDouble(&ok);
-    if (ok) return v;
-    // out of range: a value that equals no answer
-    return numero.startsWith(u'-') ? -INFINITY : INFINITY;
-}
-
-std::optional<double> numeroIntero(const QString& t) {
-    QString s = t.trimmed();
-    if (s.isEmpty()) return std::nullopt;
-    s.replace(u',', u'.');
-    for (QChar c : s)
-        if (!(cifra(c) || c == u'.' || c == u'+' || c == u'-')) return std::nullopt;
-    bool ok = false;
-    const double v = s.toDouble(&ok);
-    if (!ok || !std::isfinite(v)) return std::nullopt;
-    return v;
-}
+bool vuota(const QString& t) { return t.trimmed().isEmpty(); }
 
 std::optional<bool> interoSerie(const QString& t, int atteso) {
-    if (std::none_of(t.begin(), t.end(), cifra)) return std::nullopt;
-    const std::optional<double> v = numeroIntero(t);
-    if (!v || *v != std::floor(*v) || *v < -32768 || *v > 32767) return false;
-    return static_cast<int>(*v) == atteso;
+    if (vuota(t)) return std::nullopt;
+    if (atteso < -32768 || atteso > 32767) return false;
+    const std::optional<Decimale> v = decimaleIntero(t);
+    return v && *v == Decimale::da(atteso);
 }
 
 QString testo(const QString& t) { return t.trimmed(); }
-
-bool uguale(double letto, double atteso) {
-    return std::isfinite(letto) && letto == atteso;
-}
 
 QString decimale(double v, int cifre) {
     const double p = std::pow(10.0, cifre);
@@ -125,6 +75,21 @@ Decimale Decimale::da(qint64 intero, qint64 esponente) {
     return normale(negativo, c, limita(esponente));
 }
 
+std::optional<Decimale> Decimale::di(double v) {
+    if (!std::isfinite(v)) return std::nullopt;
+    return decimaleIniziale(QString::number(v, 'g', QLocale::FloatingPointShortest));
+}
+
+std::optional<qint64> Decimale::intero() const {
+    if (zero()) return 0;
+    // more than 19 digits never fit
+    if (esponente < 0 || esponente + cifre.size() > 19) return std::nullopt;
+    bool ok = false;
+    const qint64 m = (cifre + QString(static_cast<int>(esponente), u'0')).toLongLong(&ok);
+    if (!ok) return std::nullopt;
+    return negativo ? -m : m;
+}
+
 Decimale Decimale::per10(qint64 potenza) const {
     Decimale d = *this;
     if (!zero()) d.esponente = limita(esponente + limita(potenza));
@@ -167,28 +132,41 @@ std::strong_ordering operator<=>(const Decimale& a, const Decimale& b) {
     return a.negativo ? 0 <=> m : m;
 }
 
+namespace {
+
+// [sign] digits [. digits] from s[i]: the sign, the digits and how many of
+// them follow the point; none when no digit is there.
+struct Mantissa {
+    bool negativo = false;
+    QString cifre;
+    qint64 decimali = 0;
+};
+std::optional<Mantissa> mantissa(const QString& s, int& i) {
+    const int n = s.size();
+    Mantissa m;
+    if (i < n && (s[i] == u'+' || s[i] == u'-')) m.negativo = s[i++] == u'-';
+    while (i < n && cifra(s[i])) m.cifre.append(s[i++]);
+    if (i < n && s[i] == u'.') {
+        ++i;
+        while (i < n && cifra(s[i])) m.cifre.append(s[i++]), ++m.decimali;
+    }
+    if (m.cifre.isEmpty()) return std::nullopt;
+    return m;
+}
+
+}  // namespace
+
 std::optional<Decimale> decimaleIniziale(const QString& t) {
-    bool qualcheCifra = false;
     QString s;
     s.reserve(t.size());
     for (QChar c : t) {
         if (spazio(c)) continue;
-        if (cifra(c)) qualcheCifra = true;
         s.append(c == u',' ? QChar(u'.') : c);
     }
-    if (!qualcheCifra) return std::nullopt;
     int i = 0;
     const int n = s.size();
-    bool negativo = false;
-    if (i < n && (s[i] == u'+' || s[i] == u'-')) negativo = s[i++] == u'-';
-    QString cifre;
-    qint64 decimali = 0;
-    while (i < n && cifra(s[i])) cifre.append(s[i++]);
-    if (i < n && s[i] == u'.') {
-        ++i;
-        while (i < n && cifra(s[i])) cifre.append(s[i++]), ++decimali;
-    }
-    if (cifre.isEmpty()) return Decimale{};
+    const std::optional<Mantissa> m = mantissa(s, i);
+    if (!m) return std::nullopt;
     qint64 esponente = 0;
     if (i < n && (s[i] == u'e' || s[i] == u'E' || s[i] == u'd' || s[i] == u'D')) {
         int j = i + 1;
@@ -201,7 +179,21 @@ std::optional<Decimale> decimaleIniziale(const QString& t) {
         }
         esponente = meno ? -e : e;
     }
-    return normale(negativo, cifre, limita(esponente - decimali));
+    return normale(m->negativo, m->cifre, limita(esponente - m->decimali));
+}
+
+std::optional<Decimale> decimaleIntero(const QString& t) {
+    QString s = t.trimmed();
+    s.replace(u',', u'.');
+    int i = 0;
+    const std::optional<Mantissa> m = mantissa(s, i);
+    if (!m || i != s.size()) return std::nullopt;
+    return normale(m->negativo, m->cifre, -m->decimali);
+}
+
+bool uguale(const std::optional<Decimale>& letto, double atteso) {
+    const std::optional<Decimale> a = Decimale::di(atteso);
+    return letto && a && *letto == *a;
 }
 
 }  // namespace frame::risposte

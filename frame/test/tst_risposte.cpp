@@ -10,78 +10,77 @@ using frame::risposte::Decimale;
 class TstRisposte : public QObject {
     Q_OBJECT
 private slots:
-    void numeroIniziale_data() {
-        QTest::addColumn<QString>("testo");
-        QTest::addColumn<bool>("risposta");
-        QTest::addColumn<double>("valore");
-        QTest::newRow("vuoto") << "" << false << 0.0;
-        QTest::newRow("solo blank") << "   " << false << 0.0;
-        QTest::newRow("lettere") << "abc" << false << 0.0;
-        QTest::newRow("segno solo") << "-" << false << 0.0;
-        QTest::newRow("intero") << "42" << true << 42.0;
-        QTest::newRow("blank interno") << " 1 2" << true << 12.0;
-        QTest::newRow("lettere dopo") << "12abc" << true << 12.0;
-        QTest::newRow("lettere prima") << "x5" << true << 0.0;
-        QTest::newRow("virgola") << "2,5" << true << 2.5;
-        QTest::newRow("punto") << "3.5" << true << 3.5;
-        QTest::newRow("negativo") << "-7" << true << -7.0;
-        QTest::newRow("esponente") << "1e3" << true << 1000.0;
-        QTest::newRow("e senza cifre") << "4e" << true << 4.0;
-        QTest::newRow("enorme") << "9e999" << true << qInf();
-    }
-    void numeroIniziale() {
-        QFETCH(QString, testo);
-        QFETCH(bool, risposta);
-        QFETCH(double, valore);
-        const auto v = frame::risposte::numeroIniziale(testo);
-        QCOMPARE(v.has_value(), risposta);
-        if (risposta) QCOMPARE(*v, valore);
-    }
-    // The whole-number rule of the question series: 1 right, 0 wrong,
-    // -1 no answer.
-    void interoSerie_data() {
+    // One table for the two number rules: the lenient leading number of the
+    // timed drills and the whole-text whole number of the question series.
+    // "-": no answer; "giusta" and "sbagliata" as judged against atteso.
+    void verdetti_data() {
         QTest::addColumn<QString>("testo");
         QTest::addColumn<int>("atteso");
-        QTest::addColumn<int>("esito");
-        QTest::newRow("giusto") << "5" << 5 << 1;
-        QTest::newRow("blank") << "  5 " << 5 << 1;
-        QTest::newRow("zero davanti") << "05" << 5 << 1;
-        QTest::newRow("segno") << "+5" << 5 << 1;
-        QTest::newRow("negativo") << "-12" << -12 << 1;
-        QTest::newRow("decimale intero") << "6,0" << 6 << 1;
-        QTest::newRow("altro numero") << "101" << 5 << 0;
-        // a fraction is never rounded into the whole answer
-        QTest::newRow("frazione") << "6.5" << 6 << 0;
-        QTest::newRow("frazione virgola") << "7,5" << 8 << 0;
-        QTest::newRow("frazione vicina") << "15,6" << 16 << 0;
-        QTest::newRow("con unità") << "16 cm" << 16 << 0;
-        QTest::newRow("lettere dopo") << "5a" << 5 << 0;
-        QTest::newRow("oltre 16 bit") << "40000" << -25536 << 0;
-        QTest::newRow("enorme") << "99999999999999999999999" << 8 << 0;
-        QTest::newRow("vuota") << "" << 8 << -1;
-        QTest::newRow("solo blank") << "   " << 8 << -1;
-        QTest::newRow("senza cifre") << "cm" << 8 << -1;
-        QTest::newRow("segno solo") << "-" << 8 << -1;
+        QTest::addColumn<QString>("iniziale");
+        QTest::addColumn<QString>("intero");
+        const QString n = QStringLiteral("-"), g = QStringLiteral("giusta"), s = QStringLiteral("sbagliata");
+        QTest::newRow("vuota") << "" << 0 << n << n;
+        QTest::newRow("solo blank") << " \t  " << 0 << n << n;
+        // no number: wrong, also where the answer is 0
+        QTest::newRow("lettere") << "abc" << 0 << s << s;
+        QTest::newRow("segno solo") << "-" << 0 << s << s;
+        QTest::newRow("virgola sola") << "," << 0 << s << s;
+        QTest::newRow("parola") << "uno" << 0 << s << s;
+        QTest::newRow("esponente solo") << "e5" << 0 << s << s;
+        QTest::newRow("lettere prima") << "x5" << 0 << s << s;
+        QTest::newRow("zero") << "0" << 0 << g << g;
+        // whole answers read exactly
+        QTest::newRow("quasi intero") << "2.0000000000000001" << 2 << s << s;
+        QTest::newRow("quasi intero virgola") << "22,0000000000000001" << 22 << s << s;
+        QTest::newRow("zeri decimali") << "22,000" << 22 << g << g;
+        QTest::newRow("frazione") << "6,5" << 6 << s << s;
+        QTest::newRow("400 cifre") << QString(400, u'9') << 0 << s << s;
+        QTest::newRow("400 cifre con zeri davanti") << QString(399, u'0') + u'7' << 7 << g << g;
+        QTest::newRow("esponente enorme") << "1e999" << 0 << s << s;
+        QTest::newRow("esponente") << "1e3" << 1000 << g << s;
+        // the rules' own forms
+        QTest::newRow("blank davanti e dietro") << "  5 " << 5 << g << g;
+        QTest::newRow("zero davanti e segno") << "+05" << 5 << g << g;
+        QTest::newRow("negativo") << "-12" << -12 << g << g;
+        QTest::newRow("blank interno") << " 1 2" << 12 << g << s;
+        QTest::newRow("lettere dopo") << "12abc" << 12 << g << s;
+        QTest::newRow("con unità") << "16 cm" << 16 << g << s;
+        QTest::newRow("oltre 16 bit") << "40000" << -25536 << s << s;
     }
-    void interoSerie() {
+    void verdetti() {
         QFETCH(QString, testo);
         QFETCH(int, atteso);
-        QFETCH(int, esito);
-        const std::optional<bool> g = frame::risposte::interoSerie(testo, atteso);
-        QCOMPARE(g.has_value() ? int(*g) : -1, esito);
+        QFETCH(QString, iniziale);
+        QFETCH(QString, intero);
+        const auto verdetto = [](std::optional<bool> g) {
+            return !g ? QStringLiteral("-") : *g ? QStringLiteral("giusta") : QStringLiteral("sbagliata");
+        };
+        std::optional<bool> lenta;
+        if (!vuota(testo)) lenta = uguale(frame::risposte::decimaleIniziale(testo), atteso);
+        QCOMPARE(verdetto(lenta), iniziale);
+        QCOMPARE(verdetto(interoSerie(testo, atteso)), intero);
+        // the whole-text reading agrees with the series rule
+        if (!vuota(testo)) QCOMPARE(uguale(decimaleIntero(testo), atteso), intero == QStringLiteral("giusta"));
     }
 
     void confronto() {
-        QVERIFY(uguale(*frame::risposte::numeroIniziale("10"), 10));
-        QVERIFY(!uguale(*frame::risposte::numeroIniziale("2,5"), 2));  // never rounded into a right answer
-        QVERIFY(!uguale(*frame::risposte::numeroIniziale("9e999"), 9));
-        QVERIFY(!uguale(*frame::risposte::numeroIniziale("99999999999999999999"), 100000));
-    }
-    void numeroIntero() {
-        QCOMPARE(frame::risposte::numeroIntero(" 12 ").value(), 12.0);
-        QCOMPARE(frame::risposte::numeroIntero("0,5").value(), 0.5);
-        QVERIFY(!frame::risposte::numeroIntero("12a").has_value());
-        QVERIFY(!frame::risposte::numeroIntero("").has_value());
+        const auto letto = [](const char* t) { return frame::risposte::decimaleIniziale(QString::fromLatin1(t)); };
+        QVERIFY(uguale(letto("10"), 10));
+        QVERIFY(!uguale(letto("2,5"), 2));  // never rounded into a right answer
+        QVERIFY(!uguale(letto("99999999999999999999"), 100000));
+        QVERIFY(uguale(letto("0,1"), 0.1));  // the decimal the program means
+        QVERIFY(!uguale(letto("0,10000000000000001"), 0.1));
+        QVERIFY(!uguale(letto("5"), qInf()));
+        QVERIFY(!uguale(std::nullopt, 0));
+        QCOMPARE(Decimale::di(1e20).value(), Decimale::da(1, 20));
+        QCOMPARE(Decimale::di(-0.0).value(), Decimale{});
+        QVERIFY(!Decimale::di(qQNaN()));
+        // whole values that fit 64 bits
+        QCOMPARE(letto("-42,0").value().intero(), std::optional<qint64>(-42));
+        QCOMPARE(letto("9223372036854775807").value().intero(), std::optional<qint64>(9223372036854775807));
+        QVERIFY(!letto("9223372036854775808").value().intero());
+        QVERIFY(!letto("1e999").value().intero());
+        QVERIFY(!letto("3,5").value().intero());
     }
     // The exact reading: digits, exponent and sign as typed, compared with
     // the exact value; no length or exponent overflows.
@@ -91,7 +90,7 @@ private slots:
         QTest::addColumn<QString>("italiano");  // testo() of the value read
         QTest::newRow("vuoto") << "" << false << "";
         QTest::newRow("senza cifre") << " ,- " << false << "";
-        QTest::newRow("lettere prima") << "x5" << true << "0";
+        QTest::newRow("lettere prima") << "x5" << false << "";
         QTest::newRow("zero negativo") << "-0,000" << true << "0";
         QTest::newRow("virgola") << "0,07" << true << "0,07";
         QTest::newRow("punto e zeri") << "2000.0" << true << "2000";

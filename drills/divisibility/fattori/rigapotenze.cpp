@@ -19,8 +19,9 @@ RigaPotenze::RigaPotenze(frame::SerieDomande* serie, std::vector<frame::Casella*
 void RigaPotenze::invio(int i) {
     frame::Casella* b = casella(i);
     QString t = b->text();
-    if (!frame::risposte::numeroIniziale(t)) return;  // no digit: no answer
-    if (v_.zeroSvuotato && frame::risposte::numeroIntero(t) == 0.0) {
+    if (frame::risposte::vuota(t)) return;  // no answer
+    const std::optional<frame::risposte::Decimale> v = frame::risposte::decimaleIntero(t);
+    if (v_.zeroSvuotato && v && v->zero()) {
         b->clear();
         t.clear();
     }

@@ -235,11 +235,10 @@ void Form1::Command2_Click() { scelte_->rifaccio(); }
 
 void Form1::Text1_KeyPress() {
     auto* testo = frame::trova<frame::Casella>(this, QStringLiteral("Text1"));
-    if (!frame::risposte::numeroIniziale(testo->text())) return;  // no digit: no answer
+    if (frame::risposte::vuota(testo->text())) return;  // no answer
     const Esercizio& e = tabellaMcm[static_cast<std::size_t>(rigaEstratta_)];
-    // a whole number, never a fraction rounded into one
-    const auto v = frame::risposte::numeroIntero(testo->text());
-    if (v && frame::risposte::uguale(*v, e.mcm)) {
+    // a whole number read exactly, never a fraction rounded into one
+    if (frame::risposte::uguale(frame::risposte::decimaleIntero(testo->text()), e.mcm)) {
         serie_->flashbravo();
         VIA_Click();
         return;

@@ -132,9 +132,8 @@ const char* const kTally[] = {"eccezionale", "buono", "sufficiente", "insuf"};
 
 // A typed divisor: one of the admitted primes, or none. Read with bounds:
 // anything that is not a small whole number is no prime.
-bool primo(double v) {
-    if (!std::isfinite(v) || v != std::floor(v) || v < 2 || v > primiAmmessi.back()) return false;
-    return std::find(primiAmmessi.begin(), primiAmmessi.end(), static_cast<int>(v)) != primiAmmessi.end();
+bool primo(qint64 v) {
+    return std::find(primiAmmessi.begin(), primiAmmessi.end(), v) != primiAmmessi.end();
 }
 
 }  // namespace
@@ -233,16 +232,18 @@ void Form1::Text_KeyPress(int k, int tasto) {
     messaggio(testi::vuoto);
     if (tasto != 13) return;
     frame::Casella* b = casella(k);
-    const auto v = frame::risposte::numeroIniziale(b->text());
-    if (!v) return;  // no digit: no answer
-    if (!primo(*v)) {
+    if (frame::risposte::vuota(b->text())) return;  // no answer
+    // the leading number, read exactly: text with none is no prime
+    const std::optional<frame::risposte::Decimale> v = frame::risposte::decimaleIniziale(b->text());
+    const std::optional<qint64> n = v ? v->intero() : std::nullopt;
+    if (!n || !primo(*n)) {
         frame::audio::suona(QStringLiteral("sbagliato1"));
         messaggio(testi::soloPrimi);
         penalita();
         b->clear();
         return;
     }
-    const int divisore = static_cast<int>(*v);
+    const int divisore = static_cast<int>(*n);
     if (numeroResiduo_ % divisore != 0) {
         frame::audio::suona(QStringLiteral("sbagliato1"));
         messaggio(testi::riprova);

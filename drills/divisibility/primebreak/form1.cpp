@@ -134,7 +134,7 @@ void apri(frame::Casella* b) {
 // The exact text of a box, compared with a number's plain numeral.
 bool uguale(const frame::Casella* b, qint64 atteso) { return b->text() == fattori::cifre(atteso); }
 
-bool nessunaRisposta(const frame::Casella* b) { return !frame::risposte::numeroIniziale(b->text()); }
+bool nessunaRisposta(const frame::Casella* b) { return frame::risposte::vuota(b->text()); }
 
 }  // namespace
 

@@ -221,15 +221,15 @@ void Form1::poni() {
 void Form1::Text1_KeyPress() {
     // no answer between series, nor while one is being handled
     if (inCorso != -1 || occupato_ || !text1_->isEnabled()) return;
-    // a box with no digit is no answer
-    const std::optional<double> letto = frame::risposte::numeroIniziale(text1_->text());
-    if (!letto) return;
+    // an empty box is no answer; text with no leading number is a wrong one
+    if (frame::risposte::vuota(text1_->text())) return;
+    const std::optional<frame::risposte::Decimale> letto = frame::risposte::decimaleIniziale(text1_->text());
     Occupato o(occupato_);
     const double ora = frame::orologio();
-    if (frame::risposte::uguale(*letto, espressione.valore))
+    if (frame::risposte::uguale(letto, espressione.valore))
         giusta(ora);
     else
-        sbagliata(*letto);
+        sbagliata(letto);
 }
 
 void Form1::giusta(double ora) {
@@ -274,7 +274,7 @@ void Form1::giusta(double ora) {
     via->setFocus();
 }
 
-void Form1::sbagliata(double letto) {
+void Form1::sbagliata(const std::optional<frame::risposte::Decimale>& letto) {
     frame::audio::suona(suoni::sbagliato);
     coloreSfondo(tinte::errore);
     // the advice only where doing the additions first gives this value

@@ -8,6 +8,7 @@
 #include "motore.h"
 
 #include "frame/modulo.h"
+#include "frame/risposte.h"
 
 #include <array>
 #include <optional>
@@ -84,7 +85,7 @@ public:
 private:
     void poni();
     void giusta(double ora);
-    void sbagliata(double letto);
+    void sbagliata(const std::optional<frame::risposte::Decimale>& letto);
     void scrivi(const char* etichetta, const QString& testo);
     qint64 secondi(double ora) const;
 

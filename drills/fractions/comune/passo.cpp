@@ -10,31 +10,16 @@
 
 namespace frazioni {
 
-namespace {
-
-bool haCifre(const QString& t) {
-    for (QChar c : t)
-        if (c >= u'0' && c <= u'9') return true;
-    return false;
-}
-
-}  // namespace
-
 Esito giudicaTesto(const QString& scritto, const QString& cella) {
+    if (frame::risposte::vuota(scritto)) return Esito::Nessuno;
     const QString s = frame::risposte::testo(scritto);
-    if (haCifre(cella) ? !haCifre(s) : s.isEmpty()) return Esito::Nessuno;
     return !cella.isEmpty() && s == cella ? Esito::Giusto : Esito::Sbagliato;
 }
 
-Esito giudicaNumero(const QString& scritto, double atteso) {
-    if (!haCifre(scritto)) return Esito::Nessuno;
-    const std::optional<double> v = frame::risposte::numeroIntero(scritto);
-    return v && interoEsatto(scritto) && frame::risposte::uguale(*v, atteso) ? Esito::Giusto : Esito::Sbagliato;
-}
-
-bool interoEsatto(const QString& scritto) {
-    const std::optional<frame::risposte::Decimale> d = frame::risposte::decimaleIniziale(scritto);
-    return d && (d->zero() || d->esponente >= 0);
+Esito giudicaNumero(const QString& scritto, qint64 atteso) {
+    if (frame::risposte::vuota(scritto)) return Esito::Nessuno;
+    const std::optional<frame::risposte::Decimale> v = frame::risposte::decimaleIntero(scritto);
+    return v && *v == frame::risposte::Decimale::da(atteso) ? Esito::Giusto : Esito::Sbagliato;
 }
 
 void suInvio(frame::Casella* c, std::function<void()> invio) {

@@ -24,28 +24,23 @@ class SerieDomande;
 namespace frazioni {
 
 enum class Esito {
-    Nessuno,    // an empty box, or a number box with no digit: no answer, nothing counts
+    Nessuno,    // an empty or blank box: no answer, nothing counts
     Giusto,
     Sbagliato,
 };
 
 // The text without its leading and trailing blanks, compared character for
-// character with the table's cell (" 12 " is right for "12", "012" and
-// "12,0" are wrong). An empty cell is never right. Where the cell is a
-// number, a text with no digit is no answer; elsewhere (a sign) an empty
-// text is.
+// character with the table's cell (" 12 " is right for "12", "012",
+// "12,0" and "uno" are wrong). An empty cell is never right. An empty or
+// blank text is no answer.
 Esito giudicaTesto(const QString& scritto, const QString& cella);
 
 // The whole text must read as a whole number (blanks around it allowed, a
-// comma reads as a decimal point) equal to the whole number atteso: "03",
-// " 3 " and "3,0" are right for 3; "3,5", "3.00000000000000001" (a decimal
-// part beyond a double's precision), letters after the digits and a number
-// too large are wrong. A text with no digit is no answer.
-Esito giudicaNumero(const QString& scritto, double atteso);
-
-// Whether a text that reads as a number (see frame::risposte::numeroIntero)
-// is a whole number, read digit by digit: no decimal part is rounded away.
-bool interoEsatto(const QString& scritto);
+// comma reads as a decimal point) equal to the whole number atteso, read
+// exactly: "03", " 3 " and "3,0" are right for 3; "3,5",
+// "3.00000000000000001", letters, and a number too large are wrong. An
+// empty or blank text is no answer.
+Esito giudicaNumero(const QString& scritto, qint64 atteso);
 
 // Enter (and only Enter) in the box runs invio; every other key is left to
 // the box as typed.

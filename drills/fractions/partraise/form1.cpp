@@ -145,7 +145,7 @@ void Form1::VIA_Click() {
 }
 
 void Form1::Text1_KeyPress() {
-    if (!frazioni::giusta(serie_, text1_, frazioni::giudicaNumero(text1_->text(), double(potenzaNumeratore_))))
+    if (!frazioni::giusta(serie_, text1_, frazioni::giudicaNumero(text1_->text(), potenzaNumeratore_)))
         return;
     serie_->flashbravo();
     scriviAvviso(testi::scriviDenominatore);
@@ -159,7 +159,7 @@ void Form1::Text1_KeyPress() {
 void Form1::Text2_KeyPress() {
     // judged exactly like the numerator: a decimal is never rounded into
     // a right whole answer
-    if (!frazioni::giusta(serie_, text2_, frazioni::giudicaNumero(text2_->text(), double(potenzaDenominatore_))))
+    if (!frazioni::giusta(serie_, text2_, frazioni::giudicaNumero(text2_->text(), potenzaDenominatore_)))
         return;
     serie_->flashbravo();
     text2_->setEnabled(false);

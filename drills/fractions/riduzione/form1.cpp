@@ -288,7 +288,7 @@ void Form1::Text1_KeyPress() {
 
 void Form1::numfinale_KeyPress() {
     auto* numfinale = frame::trova<frame::Casella>(this, QStringLiteral("numfinale"));
-    if (!frazioni::giusta(serie_, numfinale, frazioni::giudicaNumero(numfinale->text(), double(numeratoreAtteso_))))
+    if (!frazioni::giusta(serie_, numfinale, frazioni::giudicaNumero(numfinale->text(), numeratoreAtteso_)))
         return;
     serie_->flashbravo();
     VIA_Click();

@@ -455,9 +455,9 @@ void principale::fatto_Click() {
 bool principale::tabellina_KeyPress(int k, int carattere) {
     if (inPausa_) return true;
     if (carattere == 13) {
-        const auto letto = frame::risposte::numeroIniziale(testo_[k]->text());
-        if (!letto) return true;  // a box with no digit is no answer
-        if (frame::risposte::uguale(*letto, k * divisoreScelto_)) {
+        const QString t = testo_[k]->text();
+        if (frame::risposte::vuota(t)) return true;  // no answer
+        if (frame::risposte::uguale(frame::risposte::decimaleIniziale(t), k * divisoreScelto_)) {
             frame::impostaSfondo(semaforo_[k - 1], colori::verde);
             tabellinaFatta_[k] = 1;
             if (k < 9) testo_[k + 1]->setFocus();

@@ -112,19 +112,22 @@ motore::ProfiloEsercizio profilo() {
                 QStringLiteral("calcola_potenza")};
 
     // A covered base or exponent is right when it gives the same power; a
-    // value that is not whole, or whose power is not finite, is wrong.
-    p.giusta = [termini](motore::FormEsercizio& f, int casella, double letto) {
-        if (!std::isfinite(letto) || letto != std::floor(letto)) return false;
+    // value that is not whole (read exactly), or whose power is not
+    // finite, is wrong.
+    p.giusta = [termini](motore::FormEsercizio& f, int casella, const frame::risposte::Decimale& letto) {
+        const std::optional<qint64> intero = letto.intero();
+        if (!intero) return false;
+        const double n = static_cast<double>(*intero);
         const double base = termini->attuale.a;
         const double esponente = termini->attuale.b;
         const double atteso = std::pow(base, esponente);
-        double dato = letto;
+        double dato = n;
         if (casella == 0)
-            dato = std::pow(letto, esponente);
+            dato = std::pow(n, esponente);
         else if (casella == 1)
-            dato = std::pow(base, letto);
+            dato = std::pow(base, n);
         else
-            return letto == f.stato.rispostaAttesa;
+            return frame::risposte::uguale(letto, f.stato.rispostaAttesa);
         return std::isfinite(dato) && dato == atteso;
     };
     mancante::completa(p, op, termini);

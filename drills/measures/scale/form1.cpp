@@ -287,12 +287,13 @@ bool Form1::ingresso_KeyPress(int tasto) {
     }
     if (tasto != 13) return false;
     if (inCorso != -1 || occupato_) return true;
-    // a box with no digit is no answer
+    // an empty box is no answer; text with no leading number is a wrong
+    // one, and reads as 0 in the message
+    if (frame::risposte::vuota(ingresso->text())) return true;
     const std::optional<Decimale> v = frame::risposte::decimaleIniziale(ingresso->text());
-    if (!v) return true;
     QScopedValueRollback<bool> occupato(occupato_, true);
 
-    if (*v == rispostaAttesa) {
+    if (v && *v == rispostaAttesa) {
         ++risposteGiuste;
         mostraGiudizio();
         scrivi("Label2", QString::number(errori + risposteGiuste));
@@ -302,7 +303,7 @@ bool Form1::ingresso_KeyPress(int tasto) {
         else
             poniDomanda();
     } else {
-        sbagliata(*v);
+        sbagliata(v.value_or(Decimale{}));
     }
     return true;
 }

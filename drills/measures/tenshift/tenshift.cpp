@@ -218,12 +218,12 @@ bool Form1::Text3_KeyPress(int tasto) {
     }
     if (tasto != 13) return false;
     if (inCorso != -1 || occupato_) return true;
-    // an empty box, or one with no digit, is no answer
+    // an empty box is no answer; text with no leading number is a wrong one
+    if (frame::risposte::vuota(text3()->text())) return true;
     const std::optional<Decimale> v = frame::risposte::decimaleIniziale(text3()->text());
-    if (!v) return true;
     QScopedValueRollback<bool> occupato(occupato_, true);
 
-    if (*v == rispostaAttesa) {
+    if (v && *v == rispostaAttesa) {
         text3()->setEnabled(false);
         ++numeroDomanda;
         scrivi("Label2", QString::number(numeroDomanda));
@@ -245,7 +245,8 @@ bool Form1::Text3_KeyPress(int tasto) {
     // wrong: 8 seconds more, the hint, and the same question
     if (inizio) *inizio -= 8;
     coloreSfondo(kErrore);
-    const double distanza = std::abs(v->valore() - rispostaOpposta.valore());
+    // text with no number reads as 0 for the hint
+    const double distanza = std::abs(v.value_or(Decimale{}).valore() - rispostaOpposta.valore());
     scrivi("Label9", distanza < 1 ? testi::segno : testi::calcolo);
     frame::audio::suona(QStringLiteral("sbagliato1"));
     frame::pausa(1.0, true);

@@ -5,13 +5,13 @@
 #include "frame/audio.h"
 #include "frame/piattaforma.h"
 #include "frame/ridimschermo.h"
+#include "frame/risposte.h"
 #include "frame/serie.h"
 
 #include <QRadioButton>
 #include <QTimer>
 
 #include <algorithm>
-
 #include <cmath>
 #include <vector>
 
@@ -244,10 +244,8 @@ bool FormRomani::Text3_KeyPress(int tasto) {
     auto* testo = frame::trova<frame::Casella>(this, "Text3");
     if (nuovaSerie || !testo->isEnabled()) return true;
     const QString t = testo->text();
-    // an empty box, or a number with no digit at all, is no answer
-    if (t.trimmed().isEmpty()) return true;
-    if (p.verso == Verso::Lettura && !std::any_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); }))
-        return true;
+    // an empty box is no answer; any other text is judged as typed
+    if (frame::risposte::vuota(t)) return true;
 
     if (t != rispostaAttesa) {
         coloreSfondo(colori::errore);

@@ -80,10 +80,10 @@ void FinestraDomanda::AIUTO_Click() {
 bool FinestraDomanda::Text1_KeyPress(int tasto) {
     if (tasto != 13) return false;
     if (!m_.cronometroAttivo) return true;  // answered already
-    // the leading number; a box with no digit is no answer
-    const auto letto = frame::risposte::numeroIniziale(text1_->text());
-    if (!letto) return true;
-    if (!frame::risposte::uguale(*letto, m_.rispostaAttesa)) {
+    // the leading number, read exactly; an empty box is no answer, text
+    // with no leading number a wrong one
+    if (frame::risposte::vuota(text1_->text())) return true;
+    if (!frame::risposte::uguale(frame::risposte::decimaleIniziale(text1_->text()), m_.rispostaAttesa)) {
         etichetta("Label7")->setText(tipo_.riprova);
         text1_->clear();
         return true;

@@ -62,12 +62,13 @@ regole::Disegno disegnoForm() {
             .premioPrimaDellEsponente = true};
 }
 
-// A whole number typed, compared with the expected one; a fraction or a
-// number out of range is wrong, a box with no digit no answer.
+// A whole number typed, read exactly and compared with the expected one;
+// a fraction, a number out of range or a text that is no number is wrong,
+// an empty box no answer.
 Esito giudica(const QString& testo, double atteso) {
-    if (!frame::risposte::numeroIniziale(testo)) return Esito::Nessuna;
-    const auto v = frame::risposte::numeroIntero(testo);
-    return v && frame::risposte::uguale(*v, atteso) ? Esito::Giusta : Esito::Sbagliata;
+    if (frame::risposte::vuota(testo)) return Esito::Nessuna;
+    return frame::risposte::uguale(frame::risposte::decimaleIntero(testo), atteso) ? Esito::Giusta
+                                                                                  : Esito::Sbagliata;
 }
 
 }  // namespace

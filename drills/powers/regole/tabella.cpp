@@ -100,11 +100,10 @@ Disegno disegnoForm(const std::vector<Controllo>& controlli) {
 
 QString cella(const char* c) { return QString::fromLatin1(c); }
 
-// The box's text of a number read: a leading blank when it is not negative.
-QString testoNumero(double v) {
-    if (v == 0) v = 0;  // no "-0"
-    const QString t = v == std::floor(v) ? QString::number(v, 'f', 0) : QString::number(v, 'g', 15);
-    return v < 0 ? t : QLatin1Char(' ') + t;
+// The box's text of a number read, with a comma: a leading blank when it
+// is not negative.
+QString testoNumero(const frame::risposte::Decimale& v) {
+    return v.negativo ? v.testo() : QLatin1Char(' ') + v.testo();
 }
 
 }  // namespace
@@ -140,13 +139,14 @@ void FormTabella::nuovoEsercizio() {
 }
 
 Esito FormTabella::giudicaBase(QString& testo) {
-    if (!frame::risposte::numeroIniziale(testo)) return Esito::Nessuna;  // no digit at all
-    if (const auto v = frame::risposte::numeroIntero(testo)) testo = testoNumero(*v);
+    if (frame::risposte::vuota(testo)) return Esito::Nessuna;
+    // a number is written anew; any other text stays as typed, and is wrong
+    if (const auto v = frame::risposte::decimaleIntero(testo)) testo = testoNumero(*v);
     return frame::risposte::testo(testo) == cella(corrente()[kColonnaBase]) ? Esito::Giusta : Esito::Sbagliata;
 }
 
 Esito FormTabella::giudicaEsponente(const QString& testo) {
-    if (!frame::risposte::numeroIniziale(testo)) return Esito::Nessuna;
+    if (frame::risposte::vuota(testo)) return Esito::Nessuna;
     return frame::risposte::testo(testo) == cella(corrente()[kColonnaEsponente]) ? Esito::Giusta
                                                                                  : Esito::Sbagliata;
 }

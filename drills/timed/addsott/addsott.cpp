@@ -129,7 +129,7 @@ motore::ProfiloEsercizio profilo(const Livello& l) {
         return motore::Domanda{};
     };
     // the expected answer is worked out from the open question at Enter
-    p.giusta = [o = l.operazione, op](motore::FormEsercizio&, int, double letto) {
+    p.giusta = [o = l.operazione, op](motore::FormEsercizio&, int, const frame::risposte::Decimale& letto) {
         return frame::risposte::uguale(letto, risultato(o, op->primo, op->secondo));
     };
     return p;

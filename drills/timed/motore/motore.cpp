@@ -163,17 +163,18 @@ void FormEsercizio::invio(int i) {
     if (stato.inCorso != -1 || occupato_) return;
     frame::Casella* b = casella(i);
     if (!b->isEnabled() || b->isHidden()) return;
-    // a box with no digit is no answer
-    const std::optional<double> letto = frame::risposte::numeroIniziale(b->text());
-    if (!letto) return;
+    // an empty box is no answer; text with no leading number is a wrong one
+    if (frame::risposte::vuota(b->text())) return;
+    const std::optional<frame::risposte::Decimale> letto = frame::risposte::decimaleIniziale(b->text());
     Occupato o(occupato_);
 
     stato.arresto = frame::orologio();
     const qint64 t = std::max<qint64>(0, interi(stato.arresto - stato.inizio.value_or(stato.arresto)));
     scrivi(QStringLiteral("Label1"), t);
 
-    const bool giusto = profilo_.giusta ? profilo_.giusta(*this, i, *letto)
-                                        : frame::risposte::uguale(*letto, stato.rispostaAttesa);
+    const bool giusto = !letto                ? false
+                        : profilo_.giusta ? profilo_.giusta(*this, i, *letto)
+                                          : frame::risposte::uguale(letto, stato.rispostaAttesa);
     if (!giusto) {
         sbagliato(i);
         return;

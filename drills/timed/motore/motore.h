@@ -38,6 +38,7 @@
 
 #include "frame/estrazione.h"
 #include "frame/modulo.h"
+#include "frame/risposte.h"
 #include "risultati.h"
 
 #include <QPointer>
@@ -133,9 +134,10 @@ struct ProfiloEsercizio {
     // (redrawing as needed), shows it, sets rispostaAttesa and shows the
     // box to answer in.
     std::function<Domanda(FormEsercizio&)> ponDomanda;
-    // 4. The answer rule for the box `casella` and the typed value;
-    // unset: the value equals rispostaAttesa exactly.
-    std::function<bool(FormEsercizio&, int casella, double letto)> giusta;
+    // 4. The answer rule for the box `casella` and the number typed, read
+    // exactly (a text with no leading number is wrong without asking);
+    // unset: the number equals rispostaAttesa exactly.
+    std::function<bool(FormEsercizio&, int casella, const frame::risposte::Decimale& letto)> giusta;
 
     // 5. The drill's title: the caption of frame1 and the records file name.
     QString titolo;

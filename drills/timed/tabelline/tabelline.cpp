@@ -205,7 +205,7 @@ motore::ProfiloEsercizio profilo(const QString& nome) {
         form.scrivi(QStringLiteral("Label5"), f->secondo);
         return motore::Domanda{};
     };
-    p.giusta = [f](motore::FormEsercizio&, int, double letto) {
+    p.giusta = [f](motore::FormEsercizio&, int, const frame::risposte::Decimale& letto) {
         return frame::risposte::uguale(letto, f->fisso * f->secondo);
     };
 

@@ -135,16 +135,17 @@ private slots:
         QVERIFY(b.w("Frame2")->isVisible());
         QCOMPARE(QApplication::focusWidget(), b.box("Text1"));
 
-        // no digit: no answer; a fraction or a huge number is wrong
+        // an empty box is no answer; a word, a fraction, an almost whole or
+        // a huge number is wrong
         b.scrivi("Text1", "");
-        b.scrivi("Text1", "sessanta");
+        b.scrivi("Text1", "   ");
         QCOMPARE(b.f->serie()->m.domande, 2);
-        for (const char* t : {"60,4", "59.5", "99999999999999999999"}) {
+        for (const char* t : {"sessanta", "60,4", "59.5", "60,0000000000000001", "99999999999999999999"}) {
             b.scrivi("Text1", t);
             QCOMPARE(b.box("Text1")->text(), QString());
         }
-        QCOMPARE(b.f->serie()->m.errori, 4);
-        QCOMPARE(b.f->serie()->m.domande, 5);
+        QCOMPARE(b.f->serie()->m.errori, 6);
+        QCOMPARE(b.f->serie()->m.domande, 7);
 
         QString voto;
         prova::allaClassifica([&](QDialog* d) { voto = trova<QLabel>(d, "RISULTATO")->text(); });

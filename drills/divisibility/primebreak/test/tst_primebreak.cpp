@@ -103,10 +103,10 @@ private slots:
         QCOMPARE(b.testo("avviso"), testi::minorFattore);
         QCOMPARE(QApplication::focusWidget(), b.box("Tx_1"));
 
-        // no digit: no answer; a true divisor that is not the least, or the
-        // right one written otherwise, is wrong
+        // an empty or blank box is no answer; a true divisor that is not the
+        // least, or the right one written otherwise, is wrong
         b.scrivi("Tx_1", "");
-        b.scrivi("Tx_1", "abc");
+        b.scrivi("Tx_1", "   ");
         QCOMPARE(b.f->serie()->m.domande, 0);
         for (const char* t : {"4", " 2", "02", "2.0"}) {
             b.scrivi("Tx_1", t);

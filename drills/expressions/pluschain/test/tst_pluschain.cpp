@@ -129,12 +129,15 @@ private slots:
         QTest::newRow("1 fraction near the order error") << 1 << p1 << r1 << "5,5" << "sbagliata";
         QTest::newRow("1 too large") << 1 << p1 << r1 << "99999999999999999999999" << "sbagliata";
         QTest::newRow("1 out of range") << 1 << p1 << r1 << "1e999" << "sbagliata";
-        QTest::newRow("1 no digit") << 1 << p1 << r1 << "abc" << "nessuna";
+        QTest::newRow("1 almost whole") << 1 << p1 << r1 << "17,0000000000000001" << "sbagliata";
+        QTest::newRow("1 no digit") << 1 << p1 << r1 << "abc" << "sbagliata";
         QTest::newRow("1 empty") << 1 << p1 << r1 << "" << "nessuna";
+        QTest::newRow("1 blanks") << 1 << p1 << r1 << "   " << "nessuna";
         QTest::newRow("1 negative order error") << 1 << QList<int>{10, 3, 8} << "10 - 3 + 7 - 8" << "-8" << "ordine";
         QTest::newRow("1 b = 10: the order error is the value") << 1 << QList<int>{15, 10, 3} << "15 - 10 + 0 - 3"
                                                                  << "2" << "giusta";
         QTest::newRow("1 value 0") << 1 << QList<int>{10, 9, 2} << "10 - 9 + 1 - 2" << "0" << "giusta";
+        QTest::newRow("1 value 0, letters") << 1 << QList<int>{10, 9, 2} << "10 - 9 + 1 - 2" << "x0" << "sbagliata";
         QTest::newRow("2 right") << 2 << p2 << r2 << "21" << "giusta";
         QTest::newRow("2 additions first") << 2 << p2 << r2 << "7" << "ordine";
         QTest::newRow("2 other") << 2 << p2 << r2 << "-1" << "sbagliata";

@@ -77,7 +77,8 @@ private slots:
         QTest::newRow("testo virgola") << false << "12,0" << "12" << s;
         QTest::newRow("testo piu") << false << "+12" << "12" << s;
         QTest::newRow("testo vuoto") << false << "" << "12" << n;
-        QTest::newRow("testo lettere") << false << "dodici" << "12" << n;
+        QTest::newRow("testo lettere") << false << "dodici" << "12" << s;
+        QTest::newRow("testo solo spazi") << false << "   " << "12" << n;
         QTest::newRow("segno giusto") << false << "-" << "-" << g;
         QTest::newRow("segno sbagliato") << false << "+" << "-" << s;
         QTest::newRow("segno vuoto") << false << "  " << "-" << n;
@@ -98,14 +99,16 @@ private slots:
         QTest::newRow("numero con lettere") << true << "3a" << "3" << s;
         QTest::newRow("numero negativo") << true << "-3" << "3" << s;
         QTest::newRow("numero vuoto") << true << "" << "3" << n;
-        QTest::newRow("numero parola") << true << "uno" << "1" << n;
+        QTest::newRow("numero solo spazi") << true << "  " << "3" << n;
+        QTest::newRow("numero parola") << true << "uno" << "1" << s;
+        QTest::newRow("numero segno solo") << true << "-" << "0" << s;
     }
     void giudizi() {
         QFETCH(bool, numero);
         QFETCH(QString, scritto);
         QFETCH(QString, atteso);
         QFETCH(int, esito);
-        const Esito e = numero ? frazioni::giudicaNumero(scritto, atteso.toDouble())
+        const Esito e = numero ? frazioni::giudicaNumero(scritto, atteso.toLongLong())
                                : frazioni::giudicaTesto(scritto, atteso);
         QCOMPARE(int(e), esito);
     }

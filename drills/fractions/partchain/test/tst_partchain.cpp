@@ -466,7 +466,8 @@ private slots:
         QTest::newRow("lettere dopo") << "1a" << 1 << 1;
         QTest::newRow("altro valore") << "5" << 1 << 1;
         QTest::newRow("vuoto") << "" << 0 << 0;
-        QTest::newRow("parola") << "uno" << 0 << 0;
+        QTest::newRow("solo spazi") << "  " << 0 << 0;
+        QTest::newRow("parola") << "uno" << 1 << 1;
     }
     void valoreSemplificato() {
         QFETCH(QString, testo);
@@ -482,8 +483,8 @@ private slots:
         if (errori) QCOMPARE(b.f->txsemp(3)->text(), QString());
     }
 
-    // Boxes compared as text: no answer on an empty box or one with no digit
-    // where a number is expected; a sign box judges any text.
+    // Boxes compared as text: no answer on an empty or blank box; any other
+    // text is judged, a word where a number is expected included.
     void caselleDiTesto() {
         Banco b;
         b.via(0);
@@ -494,10 +495,8 @@ private slots:
         const int domande = b.domande();
         // no answer: nothing counted, the text stays
         b.scrivi("Text5_0", "   ");
-        b.f->Text5(0)->clear();
-        b.scrivi("Text5_0", "tre");
         QCOMPARE(b.domande(), domande);
-        QCOMPARE(b.f->Text5(0)->text(), QStringLiteral("tre"));
+        QCOMPARE(b.f->Text5(0)->text(), QStringLiteral("   "));
         b.f->Text5(0)->clear();
         b.scrivi("Text5_0", " 3");
         b.scrivi("Text5_1", "4 ");

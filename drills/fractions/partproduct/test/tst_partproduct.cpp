@@ -144,7 +144,7 @@ private slots:
         b.clic("Lden_3");
         QCOMPARE(b.testo("avviso"), partproduct::testi::scriviDenominatore);
         const int prima = b.domande();
-        QVERIFY(b.rispondi("Txsemp_6", "a"));  // no digit: no answer
+        QVERIFY(b.rispondi("Txsemp_6", "  "));  // blanks: no answer
         QCOMPARE(b.domande(), prima);
         QVERIFY(b.rispondi("Txsemp_6", "1,5"));
         QCOMPARE(b.errori(), 4);

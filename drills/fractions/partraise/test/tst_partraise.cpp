@@ -96,7 +96,7 @@ private slots:
         QCOMPARE(frazioni::prova::sfondo(b.w("avviso")), 0xFFFFC0u);
         QVERIFY(b.visibile("parentesi1") && b.visibile("Label4") && b.visibile("base") && !b.visibile("Text2"));
         QVERIFY(!b.visibile("LbCodice"));
-        QVERIFY(b.rispondi("Text1", "abc"));  // no digit: no answer
+        QVERIFY(b.rispondi("Text1", "  "));  // blanks: no answer
         QCOMPARE(b.domande(), 0);
         for (const char* t : {"4,4", "-4", "4a"}) QVERIFY(b.rispondi("Text1", t));
         QCOMPARE(b.errori(), 3);

@@ -102,8 +102,9 @@ private slots:
         QTest::newRow("esponente") << "1e3" << s << qint64(0);
         QTest::newRow("lettere dopo") << "8x" << s << qint64(0);
         QTest::newRow("vuoto") << "" << n << qint64(0);
-        QTest::newRow("parola") << "otto" << n << qint64(0);
-        QTest::newRow("segno") << "-" << n << qint64(0);
+        QTest::newRow("solo spazi") << "   " << n << qint64(0);
+        QTest::newRow("parola") << "otto" << s << qint64(0);
+        QTest::newRow("segno") << "-" << s << qint64(0);
     }
     void divisore() {
         QFETCH(QString, scritto);

@@ -659,8 +659,9 @@ private slots:
         QCOMPARE(b.f->stato.domandeFatte, 2);
     }
 
-    // Typed answers: the lenient leading number, a comma as a decimal
-    // point, a number too large for the type is wrong, no digit is no answer.
+    // Typed answers: the lenient leading number read exactly, a comma as a
+    // decimal point, a number too large for the type is wrong; an empty box
+    // is no answer, text with no leading number a wrong one.
     void letture_data() {
         QTest::addColumn<QString>("scritto");
         QTest::addColumn<int>("esito");  // 1 right, 0 wrong, -1 no answer
@@ -671,8 +672,10 @@ private slots:
         QTest::newRow("7,5") << "7,5" << 0;
         QTest::newRow("C + 65536") << "W" << 0;
         QTest::newRow("1e999") << "1e999" << 0;
+        QTest::newRow("almost whole") << "7,0000000000000001" << 0;
         QTest::newRow("empty") << "" << -1;
-        QTest::newRow("no digit") << "abc" << -1;
+        QTest::newRow("blanks only") << "  " << -1;
+        QTest::newRow("no digit") << "abc" << 0;
     }
     void letture() {
         QFETCH(QString, scritto);
@@ -690,6 +693,7 @@ private slots:
                 QCOMPARE(b.box(2)->text(), t);
             } else {
                 QCOMPARE(b.f->stato.domandeFatte, esito);
+                if (esito == 0) QCOMPARE(b.box(2)->text(), QString());  // emptied by the feedback
             }
         }
     }

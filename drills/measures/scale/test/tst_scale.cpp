@@ -245,9 +245,9 @@ private slots:
         QVERIFY(b.w("Via")->isHidden());
         QVERIFY(b.w("Label7")->isVisible() && b.w("Label8")->isVisible());
         QCOMPARE(QApplication::focusWidget(), b.ingresso());
-        // an empty box or one without digits is no answer
+        // an empty or blank box is no answer
         b.rispondi("");
-        b.rispondi(" ,. ");
+        b.rispondi("   ");
         QCOMPARE(b.s.pausa.pause.size(), 0);
         QCOMPARE(b.testo("Label2"), "0");
 

@@ -185,9 +185,9 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), b.box());
         QCOMPARE(b.testo("lbricomincia"), QString());
 
-        // no digit: no answer; a blank or a leading zero: wrong, 3 s more
+        // an empty or blank box: no answer; a blank or a leading zero: wrong, 3 s more
         b.scrivi("");
-        b.scrivi("IV");
+        b.scrivi("  ");
         QVERIFY(b.s.pausa.pause.isEmpty());
         b.s.pausa.durante = [&] {  // not taken in the pause
             b.box()->setText("4");

@@ -216,7 +216,8 @@ private slots:
     }
 
     // Typed texts for the base and the exponent: a number's written forms,
-    // fractions, numbers out of range and boxes with no digit.
+    // fractions, numbers out of range, texts that are no number and empty
+    // boxes.
     void letture_data() {
         QTest::addColumn<Programma>("p");
         QTest::addColumn<int>("casella");
@@ -226,9 +227,10 @@ private slots:
         // equalfoot row 0: 9 and 4
         const struct { int k; const char* t; Atteso a; } foot[] = {
             {1, "9", G}, {1, " 9 ", G}, {1, "09", G}, {1, "+9", G}, {1, "9,0", G}, {1, "9.5", S}, {1, "8", S},
-            {1, "9a", S}, {1, "-9", S}, {1, "99999999999999999999", S}, {1, "", N}, {1, "   ", N}, {1, "nove", N},
+            {1, "9a", S}, {1, "-9", S}, {1, "99999999999999999999", S}, {1, "", N}, {1, "   ", N}, {1, "nove", S},
+            {1, "9,0000000000000001", S},
             {2, "4", G}, {2, " 4 ", G}, {2, "04", S}, {2, "4.0", S}, {2, "+4", S}, {2, "5", S}, {2, "", N},
-            {2, "x", N}};
+            {2, "x", S}};
         for (const auto& c : foot)
             QTest::addRow("equalfoot %d '%s'", c.k, c.t) << Programma::Equalfoot << c.k << QString(c.t) << c.a;
         // equaltop row 9: 50 and 2
@@ -237,7 +239,8 @@ private slots:
         // raisetwice (3^2)^4: 3 and 8
         const struct { int k; const char* t; Atteso a; } twice[] = {
             {1, "3", G}, {1, "03", G}, {1, " 3 ", G}, {1, "+3", G}, {1, "3,0", G}, {1, "3.5", S}, {1, "2.5", S},
-            {1, "32771", S}, {1, "-3", S}, {1, "3 3", S}, {1, "1e400", S}, {1, "", N}, {1, "tre", N},
+            {1, "32771", S}, {1, "-3", S}, {1, "3 3", S}, {1, "1e400", S}, {1, "", N}, {1, "tre", S},
+            {1, "3.0000000000000001", S},
             {2, "8", G}, {2, "08", G}, {2, "8.5", S}, {2, "7.5", S}, {2, "100000000000000000000", S},
             {2, "-8", S}, {2, "", N}};
         for (const auto& c : twice)

@@ -20,7 +20,9 @@ private slots:
         QTest::addColumn<Esito>("esito");
         QTest::newRow("giusto") << "8" << 8 << Esito::Giusto;
         QTest::newRow("frazione") << "8,5" << 8 << Esito::Sbagliato;
-        QTest::newRow("senza cifre") << "cm" << 8 << Esito::Nessuno;
+        QTest::newRow("quasi intero") << "8,0000000000000001" << 8 << Esito::Sbagliato;
+        QTest::newRow("senza cifre") << "cm" << 8 << Esito::Sbagliato;
+        QTest::newRow("solo spazi") << "  " << 8 << Esito::Nessuno;
     }
     void giudica() {
         QFETCH(QString, testo);

@@ -252,9 +252,9 @@ private slots:
         QCOMPARE(a.testo("LbDOMANDA"), "Quante unità frazionarie ci sono nel 1° segmento?");
         QCOMPARE(QApplication::focusWidget(), a.w("Text1"));
 
-        // counting: no digit is no answer, a fraction is wrong, the count is right
+        // counting: an empty box is no answer, a fraction is wrong, the count is right
         a.rispondi("Text1", "");
-        a.rispondi("Text1", "otto");
+        a.rispondi("Text1", "  ");
         QCOMPARE(a.domande(), 0);
         a.rispondi("Text1", "7,5");
         QCOMPARE(a.domande(), 1);

@@ -201,7 +201,8 @@ private slots:
     }
 
     // Typed answers: the sum or difference of the open question, read by
-    // the leading-number rule; a text with no digit is no answer.
+    // the leading-number rule, exactly; an empty box is no answer, text with
+    // no leading number a wrong one, even where the answer is 0.
     void risposte_data() {
         QTest::addColumn<QString>("nome");
         QTest::addColumn<int>("x");
@@ -217,11 +218,13 @@ private slots:
         QTest::newRow("the difference in an addition") << "plusmid" << 12 << 9 << "3" << "sbagliata";
         QTest::newRow("huge") << "plusmid" << 12 << 9 << "99999999999999999999" << "sbagliata";
         QTest::newRow("empty") << "plusmid" << 12 << 9 << "" << "nulla";
-        QTest::newRow("no digit") << "plusmid" << 12 << 9 << "abc" << "nulla";
+        QTest::newRow("no digit") << "plusmid" << 12 << 9 << "abc" << "sbagliata";
+        QTest::newRow("almost whole") << "plusmid" << 12 << 9 << "21,0000000000000001" << "sbagliata";
         QTest::newRow("difference") << "minushard" << 50 << 23 << "27" << "giusta";
         QTest::newRow("the sum in a subtraction") << "minushard" << 50 << 23 << "73" << "sbagliata";
         QTest::newRow("difference 0") << "minuseasy" << 7 << 7 << "0" << "giusta";
         QTest::newRow("difference 0, empty box") << "minuseasy" << 7 << 7 << "" << "nulla";
+        QTest::newRow("difference 0, letters") << "minuseasy" << 7 << 7 << "zero" << "sbagliata";
     }
     void risposte() {
         QFETCH(QString, nome);

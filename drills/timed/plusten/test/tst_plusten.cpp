@@ -118,8 +118,9 @@ private slots:
         QCOMPARE(b.testo("Label5"), QStringLiteral("0"));
     }
 
-    // Typed answers for the expected 7: the lenient leading number, a
-    // comma as a decimal point, no digit at all is no answer.
+    // Typed answers for the expected 7: the lenient leading number read
+    // exactly, a comma as a decimal point; an empty box is no answer, text
+    // with no leading number a wrong one.
     void letture_data() {
         QTest::addColumn<QString>("scritto");
         QTest::addColumn<int>("esito");  // 1 right, 0 wrong, -1 no answer
@@ -139,8 +140,10 @@ private slots:
         QTest::newRow("65543 wraps to 7 in 16 bits") << "65543" << 0;
         QTest::newRow("empty") << "" << -1;
         QTest::newRow("blanks only") << "   " << -1;
-        QTest::newRow("no digit") << "abc" << -1;
-        QTest::newRow("comma only") << "," << -1;
+        QTest::newRow("no digit") << "abc" << 0;
+        QTest::newRow("comma only") << "," << 0;
+        QTest::newRow("sign only") << "-" << 0;
+        QTest::newRow("almost whole") << "7,0000000000000001" << 0;
     }
     void letture() {
         QFETCH(QString, scritto);

@@ -450,8 +450,10 @@ void TstTabelline::letture_data() {
     QTest::newRow("28,5") << "28,5" << "sbagliata";
     QTest::newRow("27") << "27" << "sbagliata";
     QTest::newRow("huge") << "99999999999999999999" << "sbagliata";
+    QTest::newRow("28,0000000000000001") << "28,0000000000000001" << "sbagliata";
     QTest::newRow("empty") << "" << "niente";
-    QTest::newRow("letters") << "abc" << "niente";
+    QTest::newRow("blanks") << "   " << "niente";
+    QTest::newRow("letters") << "abc" << "sbagliata";
 }
 
 void TstTabelline::letture() {
