@@ -62,13 +62,24 @@ void Etichetta::changeEvent(QEvent* e) {
     if (e->type() == QEvent::FontChange && adatta_) adattaAlTesto();
 }
 
+// Enter and the blank press the button at once: a click delivered later
+// could land inside a pause that starts meanwhile.
 void Pulsante::keyPressEvent(QKeyEvent* e) {
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !e->isAutoRepeat()) {
+    const int k = e->key();
+    if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space) {
         e->accept();
-        animateClick();
+        if (!e->isAutoRepeat()) click();
         return;
     }
     QPushButton::keyPressEvent(e);
+}
+
+void Pulsante::keyReleaseEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Space) {
+        e->accept();  // pressed already
+        return;
+    }
+    QPushButton::keyReleaseEvent(e);
 }
 
 bool Pulsante::tinta() const { return property(kTinta).toBool(); }

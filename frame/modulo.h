@@ -64,7 +64,8 @@ private:
     bool adatta_ = false;
 };
 
-// A command button: Enter presses it when it has the focus. One given a
+// A command button: Enter or the blank presses it at once when it has the
+// focus (no click is delivered later). One given a
 // back colour (impostaSfondo) is drawn flat in that colour with a raised
 // edge, as the design's coloured buttons are; a long caption may wrap
 // onto several lines (setACapo).
@@ -76,6 +77,7 @@ public:
     void setACapo(bool a);
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 private:
     bool aCapo_ = false;

@@ -226,6 +226,10 @@ namespace {
 
 class Scarta : public QObject {
 public:
+    // What held the focus, and the modal form open, when the pause began.
+    QPointer<QWidget> fuoco;
+    QPointer<QWidget> modale;
+
     bool eventFilter(QObject* o, QEvent* e) override {
         // A window hands its input on to the widget it is meant for, and
         // the filter judges it there: a click on a close button is not
@@ -240,17 +244,35 @@ public:
         case QEvent::MouseButtonDblClick:
         case QEvent::Wheel:
         case QEvent::InputMethod: {
+            // a modal form opened over the pause keeps all its input, so
+            // it can always be closed
+            QWidget* w = static_cast<QWidget*>(o);
+            QWidget* m = QApplication::activeModalWidget();
+            if (m && m != modale && (w == m || m->isAncestorOf(w))) return false;
             // a close button takes its clicks; keys are dropped for it too
             const bool tasto = e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease ||
                                e->type() == QEvent::ShortcutOverride || e->type() == QEvent::InputMethod;
             if (!tasto)
                 for (QObject* p = o; p; p = p->parent())
                     if (p->property("palestraSempreAttivo").toBool()) return false;
+            // a press hands the focus to the control under it before any
+            // filter sees it: a dropped click changes nothing, so it goes back
+            if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)
+                rimettiFuoco();
             return true;
         }
         default:
             return false;
         }
+    }
+
+    void rimettiFuoco() {
+        QWidget* ora = QApplication::focusWidget();
+        if (ora == fuoco) return;
+        if (fuoco && fuoco->isVisible() && fuoco->isEnabled())
+            fuoco->setFocus(Qt::OtherFocusReason);
+        else if (ora)
+            ora->clearFocus();
     }
 };
 
@@ -258,18 +280,19 @@ public:
 
 struct FiltroPausa::Dati {
     Scarta filtro;
-    QPointer<QWidget> fuoco;
 };
 
 FiltroPausa::FiltroPausa() : d(new Dati) {
-    d->fuoco = QApplication::focusWidget();
+    d->filtro.fuoco = QApplication::focusWidget();
+    d->filtro.modale = QApplication::activeModalWidget();
     qApp->installEventFilter(&d->filtro);
 }
 
 FiltroPausa::~FiltroPausa() {
     qApp->removeEventFilter(&d->filtro);
-    if (d->fuoco && d->fuoco->isVisible() && d->fuoco->isEnabled() && !QApplication::focusWidget())
-        d->fuoco->setFocus();
+    const QPointer<QWidget>& fuoco = d->filtro.fuoco;
+    if (fuoco && fuoco->isVisible() && fuoco->isEnabled() && !QApplication::focusWidget())
+        fuoco->setFocus();
     delete d;
 }
 

@@ -375,6 +375,75 @@ private slots:
         QCOMPARE(s.lettore.suonati.size(), 1);
     }
 
+    // Enter on a focused button clicks at once: the ranking form opened by
+    // CLASSIFICA has come and gone before the next answer, and none opens
+    // inside that answer's pause; a blank presses at the key press.
+    void invioSulPulsante() {
+        ServiziFinti s;
+        FormProva f;
+        mostraPienoSchermo(&f);
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        clicReale(trova<QPushButton>(&f, "VIA"));
+        auto* classifica = trova<QPushButton>(&f, "Command3");
+        int aperte = 0;
+        connect(f.serie, &SerieDomande::classificaChiusa, &f, [&] { ++aperte; });
+        classifica->setFocus();
+        allaClassifica([](QDialog*) {});
+        tastoReale(&f, Qt::Key_Return);
+        QCOMPARE(aperte, 1);
+        f.testo->setFocus();
+        s.pausa.durante = [&] {
+            QCoreApplication::processEvents();
+            QVERIFY(!QApplication::activeModalWidget());
+        };
+        rispondi(f, "4");
+        QCOMPARE(s.pausa.pause.size(), 1);
+        QCOMPARE(aperte, 1);
+        QCOMPARE(f.serie->m.errori, 1);
+        // afterwards CLASSIFICA and PROSEGUI work
+        allaClassifica([](QDialog*) {});
+        clicReale(classifica);
+        QCOMPARE(aperte, 2);
+        classifica->setFocus();
+        allaClassifica([](QDialog*) {});
+        QTest::keyPress(f.windowHandle(), Qt::Key_Space);
+        QCOMPARE(aperte, 3);
+        QTest::keyRelease(f.windowHandle(), Qt::Key_Space);
+        QCOMPARE(aperte, 3);
+    }
+
+    // A click dropped in a pause leaves the keyboard focus where it was; a
+    // modal form that opens over a pause keeps all its input, so PROSEGUI
+    // closes it.
+    void clicNellaPausa() {
+        ServiziFinti s;
+        FormProva f;
+        mostraPienoSchermo(&f);
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        clicReale(trova<QPushButton>(&f, "VIA"));
+        auto* classifica = trova<QPushButton>(&f, "Command3");
+        QCOMPARE(QApplication::focusWidget(), f.testo);
+        bool chiusa = false;
+        s.pausa.durante = [&] {
+            clicReale(classifica);
+            QCOMPARE(QApplication::focusWidget(), f.testo);
+            QTimer::singleShot(0, [&] {
+                auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                QVERIFY(d);
+                clicReale(trova<QPushButton>(d, "Command1"));
+                chiusa = !d->isVisible();
+                if (!chiusa) d->accept();
+            });
+            f.serie->mostraClassifica();
+        };
+        rispondi(f, "4");
+        QVERIFY(chiusa);
+        QCOMPARE(f.serie->m.errori, 1);
+        QCOMPARE(f.focusWidget(), f.testo);  // the form's, once it is active again
+        rispondi(f, "5");
+        QCOMPARE(f.serie->m.domande, 2);
+    }
+
     // Closing the main window from outside (the window manager) inside a
     // pause ends the program; the form is not deleted under its handler,
     // and no ranking form opens afterwards.

@@ -298,8 +298,9 @@ private slots:
         const struct { int a; const char* t; int e; } c[] = {
             {7, "7", 1},   {7, " 7", 1},  {7, "7abc", 1}, {7, "07", 1},   {7, "7,0", 1},   {4, "3.6", 0},
             {4, "4.4", 0}, {2, "2.5", 0}, {4, "3,5", 0},  {7, "-7", 0},   {7, "8", 0},     {0, "0", 1},
-            {0, "abc7", 1}, {7, "99999999999999999999", 0}, {7, "70000", 0}, {7, "", -1}, {0, "", -1},
-            {0, "   ", -1}, {7, "sette", -1}};
+            {0, "abc7", 0}, {7, "99999999999999999999", 0}, {7, "70000", 0}, {7, "", -1}, {0, "", -1},
+            {0, "   ", -1}, {7, "sette", 0}, {0, "-", 0}, {22, "22,0000000000000001", 0},
+            {2, "2.0000000000000001", 0}, {22, "22,000", 1}};
         for (const auto& x : c) QTest::addRow("%d '%s'", x.a, x.t) << x.a << QString(x.t) << x.e;
     }
     void letture() {
@@ -443,10 +444,8 @@ private slots:
         const double tempi[2] = {40, 9.98};
         for (int serie = 0; serie < 2; ++serie) {
             via->setFocus();  // after VALUTAZIONE: the pupil moves back to "via"
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            QVERIFY(via->isDown());  // the button's animated press
             b.s.caso.metti({g.generateDouble()});
-            via->click();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // pressed at once
             QCOMPARE(testo(b.f.get(), "Label2"), QStringLiteral("0"));
             QString precedente = serie == 0 ? QString() : QStringLiteral("x");
             for (int n = 1; n <= 5; ++n) {
