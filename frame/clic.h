@@ -19,4 +19,12 @@ inline void clicReale(QWidget* w, Qt::MouseButton tasto = Qt::LeftButton) {
 inline void tastoReale(QWidget* w, Qt::Key tasto) { QTest::keyClick(w->window()->windowHandle(), tasto); }
 inline void tastoReale(QWidget* w, char tasto) { QTest::keyClick(w->window()->windowHandle(), tasto); }
 
+// Text typed key by key through the window of w into the control with the
+// focus, then Enter.
+inline void scriviReale(QWidget* w, const QString& testo) {
+    QWindow* f = w->window()->windowHandle();
+    for (QChar c : testo) QTest::keyClick(f, c.toLatin1());
+    QTest::keyClick(f, Qt::Key_Return);
+}
+
 }  // namespace frame

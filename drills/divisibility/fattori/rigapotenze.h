@@ -43,7 +43,7 @@ public:
     // the box locked, the next one opened unless the row is complete.
     std::function<void(int i, bool completa)> dopoGiusta;
 
-    // Enter in box i (1-based). A box with no digit is no answer.
+    // Enter in box i (1-based). An empty or blank box is no answer.
     void invio(int i);
     // Every box emptied, hidden and locked; every sign hidden.
     void azzera();

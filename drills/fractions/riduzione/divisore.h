@@ -14,8 +14,9 @@ struct Divisione {
 
 // Right when the whole text reads as a whole number of at least 2 that
 // divides both terms exactly, checked in integers. Zero, one, negative,
-// fractional and too large values are wrong; a text with no digit is no
-// answer. numeratore and denominatore are positive.
+// fractional and too large values, and a text that is no number, are
+// wrong; an empty or blank text is no answer. numeratore and denominatore
+// are positive.
 Divisione giudicaDivisore(const QString& scritto, qint64 numeratore, qint64 denominatore);
 
 }  // namespace riduzione

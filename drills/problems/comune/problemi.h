@@ -75,8 +75,8 @@ constexpr std::array<frame::Controllo, 6> segmenti() {
     }};
 }
 
-// A typed answer against a whole number. A text with no digit at all is no
-// answer; one that is not a number, a number with a fractional part, one
+// A typed answer against a whole number. An empty or blank box is no
+// answer; a text that is not a number, a number with a fractional part, one
 // outside -32768..32767 or another number is wrong.
 enum class Esito { Nessuno, Sbagliato, Giusto };
 Esito giudica(const QString& testo, int atteso);

@@ -109,6 +109,28 @@ private slots:
         QCOMPARE(e.mcd.fattori.cella(e.mcd.fattori.quante() * 2 + 1), 0);
     }
 
+    // Typed through the window into the first GCD box: a word and an
+    // almost whole base are wrong, each counted once, and empty the box.
+    void senzaNumeroDallaFinestra() {
+        Banco b;
+        scegli(b, 0);
+        b.clic("VIA");
+        QCOMPARE(QApplication::focusWidget(), b.box("Text1_1"));
+        const QString base = QString::number(esercizi[0].mcd.fattori.cella(1));
+        QStringList visti;
+        for (const QString& t : {QStringLiteral("due"), base + QStringLiteral(",0000000000000001")}) {
+            b.s.pausa.durante = [&] { visti << b.testo("gratifica"); };
+            scriviReale(b.f.get(), t);
+            QCOMPARE(b.box("Text1_1")->text(), QString());
+        }
+        QCOMPARE(visti, QStringList(2, QStringLiteral("NO RIPROVA")));
+        QCOMPARE(b.f->serie()->m.errori, 2);
+        QCOMPARE(b.f->serie()->m.domande, 2);
+        scriviReale(b.f.get(), base);
+        QVERIFY(!b.box("Text1_1")->isEnabled());
+        QCOMPARE(b.f->serie()->m.errori, 2);
+    }
+
     void avvio() {
         Banco b;
         QCOMPARE(b.testo("avviso"), testi::iniziare);
@@ -140,7 +162,7 @@ private slots:
         QCOMPARE(b.testo("avviso"), testi::scriviBase);
         QCOMPARE(QApplication::focusWidget(), b.box("Text1_1"));
 
-        // no digit: no answer; a 0 is emptied and wrong; the larger base first is wrong
+        // an empty box: no answer; a 0 is emptied and wrong; the larger base first is wrong
         b.scrivi("Text1_1", "");
         QCOMPARE(b.f->serie()->m.domande, 0);
         b.s.pausa.durante = [&] { QCOMPARE(b.box("Text1_1")->text(), QString()); };

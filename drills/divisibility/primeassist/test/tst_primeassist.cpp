@@ -121,11 +121,14 @@ private slots:
         const double inizio = b.f->inizioNumero();
         b.s.lettore.svuota();
 
-        b.scrivi("Text1", "");  // no digit: no answer
+        b.scrivi("Text1", "");  // an empty or blank box: no answer
+        b.scrivi("Text1", "  ");
         QCOMPARE(b.f->inizioNumero(), inizio);
         QVERIFY(b.s.lettore.nomi().isEmpty());
-        // not a small whole prime: refused, 3 seconds more each
-        const QStringList nonPrimi = {"1", "4", "41", "2.5", "2,5", "-3", "1e400", "99999999999999999999", "0"};
+        // not a small whole prime (no number at all included): refused, 3
+        // seconds more each
+        const QStringList nonPrimi = {"1",    "4",   "41",  "2.5", "2,5", "-3", "1e400", "99999999999999999999", "0",
+                                      "tre", "x3", "3,0000000000000001"};
         for (const QString& t : nonPrimi) {
             b.scrivi("Text1", t);
             QCOMPARE(b.testo("lbricomincia"), testi::soloPrimi);

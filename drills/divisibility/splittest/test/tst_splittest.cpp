@@ -163,6 +163,55 @@ private slots:
         QCOMPARE(int(std::count(b.f->tipoUsato.begin(), b.f->tipoUsato.end(), 1)), 1);
     }
 
+    // OK pressed with Enter judges at once: a click on OK that follows at
+    // once lands in the feedback pause and is dropped, so one answer counts
+    // once. A number clicked in that pause is not picked and does not take
+    // the focus.
+    void invioSuOk() {
+        Banco b;
+        scegli(b, 2, 1);
+        b.clic("VIA");
+        scegliNumeri(b, {1});
+        QCOMPARE(QApplication::focusWidget(), b.w("Command1"));
+        b.s.pausa.durante = [&] {
+            clicReale(b.w("Command1"));
+            clicReale(b.f->scelte()->cella(3));
+            QCOMPARE(QApplication::focusWidget(), b.w("Command1"));
+        };
+        tastoReale(b.f.get(), Qt::Key_Return);
+        QCOMPARE(b.f->serie()->m.domande, 1);
+        QCOMPARE(b.f->serie()->m.errori, 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(b.f->serie()->m.domande, 1);
+        QCOMPARE(b.f->scelte()->scelti, std::vector<qint16>(10, 0));
+        QCOMPARE(QApplication::focusWidget(), b.w("Command1"));
+    }
+
+    // CLASSIFICA pressed with Enter shows the tally at once; the wrong
+    // answer given right after opens no ranking form in its pause; then
+    // CLASSIFICA and PROSEGUI work.
+    void invioSuClassifica() {
+        Banco b;
+        scegli(b, 2, 1);
+        b.clic("VIA");
+        int viste = 0;
+        b.w("Command3")->setFocus();
+        prova::allaClassifica({}, &viste);
+        tastoReale(b.f.get(), Qt::Key_Return);
+        QCOMPARE(viste, 1);
+        b.s.pausa.durante = [&] {
+            QCoreApplication::processEvents();
+            QVERIFY(!QApplication::activeModalWidget());
+        };
+        clicReale(b.w("Command1"));
+        QCOMPARE(b.s.pausa.pause.size(), 1);
+        QCOMPARE(b.f->serie()->m.errori, 1);
+        prova::allaClassifica({}, &viste);
+        clicReale(b.w("Command3"));
+        QCOMPARE(viste, 2);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
     void fineInPausa() {
         Banco b;
         b.clic("VIA");

@@ -170,7 +170,7 @@ private slots:
             b.s.pausa.durante = guarda;
         };
         b.s.pausa.durante = guarda;
-        b.rispondi(scritto);
+        scriviReale(b.f.get(), scritto);  // as typed, through the window
         b.s.pausa.durante = nullptr;
 
         if (esito == "nessuna") {

@@ -450,8 +450,8 @@ private slots:
     }
 
     // The cancelled value is read as a whole number: blanks and a leading
-    // zero are fine; a fraction, a number too large or letters after it are
-    // wrong; a box with no digit is no answer.
+    // zero are fine; a fraction, a number too large, letters after it or a
+    // word are wrong; an empty or blank box is no answer.
     void valoreSemplificato_data() {
         QTest::addColumn<QString>("testo");
         QTest::addColumn<int>("domande");

@@ -5,6 +5,7 @@
 #include "testi.h"
 
 #include "comune/prova.h"
+#include "frame/clic.h"
 #include "prova/banco.h"
 
 #include <QSet>
@@ -81,6 +82,27 @@ private slots:
         }
         QCOMPARE(esponenti.size(), 11);
         QVERIFY(s.caso.coda.size() > 0);
+    }
+
+    // Typed through the window: a word and an almost whole number in the
+    // numerator box get "NO RIPROVA", each counted as an error, and empty
+    // the box.
+    void senzaNumeroDallaFinestra() {
+        Banco<Form1> b;
+        b.s.caso.coda += passo(2, 2, 3);
+        b.clic("VIA");
+        QCOMPARE(QApplication::focusWidget(), b.w("Text1"));
+        QStringList visti;
+        for (const char* t : {"quattro", "4,0000000000000001"}) {
+            b.s.pausa.durante = [&] { visti << b.testo("gratifica"); };
+            frame::scriviReale(b.f.get(), QString::fromLatin1(t));
+            QCOMPARE(frame::trova<QLineEdit>(b.f.get(), "Text1")->text(), QString());
+        }
+        QCOMPARE(visti, QStringList(2, QStringLiteral("NO RIPROVA")));
+        QCOMPARE(b.errori(), 2);
+        QCOMPARE(b.domande(), 2);
+        frame::scriviReale(b.f.get(), "4");
+        QCOMPARE(b.testo("avviso"), partraise::testi::scriviDenominatore);
     }
 
     // (2/3)^2 with wrong answers in both boxes, judged alike; the tally in

@@ -8,6 +8,7 @@
 #include "timesback.h"
 
 #include "frame/avvio.h"
+#include "frame/clic.h"
 #include "frame/falsi.h"
 #include "frame/ridimschermo.h"
 #include "frame/unita.h"
@@ -694,6 +695,30 @@ private slots:
             } else {
                 QCOMPARE(b.f->stato.domandeFatte, esito);
                 if (esito == 0) QCOMPARE(b.box(2)->text(), QString());  // emptied by the feedback
+            }
+        }
+    }
+
+    // Typed through the window into the open box: letters and an almost
+    // whole number get the wrong-answer feedback, the box is emptied and
+    // the question stays, in each drill.
+    void senzaNumeroDallaFinestra() {
+        for (const Programma& p : programmi()) {
+            for (const char* scritto : {"abc", "*,0000000000000001"}) {
+                Banco b(p);
+                b.metti(3, 8, 1);
+                b.via();
+                const QString c = QString::number(b.leggi().c);
+                QCOMPARE(QApplication::focusWidget(), b.box(2));
+                QString visto;
+                b.s.pausa.durante = [&] { visto = b.testo("Label9"); };
+                scriviReale(b.f.get(), QString::fromLatin1(scritto).replace("*", c));
+                QCOMPARE(visto, QStringLiteral("ERRATO "));
+                QCOMPARE(b.box(2)->text(), QString());
+                QCOMPARE(b.f->stato.domandeFatte, 0);
+                b.rifornisci();
+                scriviReale(b.f.get(), c);
+                QCOMPARE(b.f->stato.domandeFatte, 1);
             }
         }
     }

@@ -208,6 +208,30 @@ private slots:
         QCOMPARE(b.f->errori, 1);
     }
 
+    // Typed through the window in rulerstep (3 m in cm): a word and an
+    // almost whole number are wrong, each counted once; a word reads as 0
+    // in the message; blanks are no answer.
+    void senzaNumeroDallaFinestra() {
+        Banco b("rulerstep");
+        b.domanda(3, 0, 4, 2);
+        QCOMPARE(QApplication::focusWidget(), b.ingresso());
+        QStringList visti;
+        for (const char* t : {"trecento", "300,0000000000000001"}) {
+            b.s.pausa.durante = [&] { visti << b.testo("gratifica"); };
+            scriviReale(b.f.get(), QString::fromLatin1(t));
+            QCOMPARE(b.ingresso()->text(), QString());
+            if (visti.size() == 1) QCOMPARE(b.testo("Label4"), "  Il numero  0  è errato, devi MOLTIPLICARE.");
+        }
+        QCOMPARE(visti, QStringList(2, "NO RIPROVA"));
+        QCOMPARE(b.f->errori, 2);
+        QCOMPARE(b.testo("lberrori"), "2");
+        scriviReale(b.f.get(), "   ");
+        QCOMPARE(b.f->errori, 2);
+        b.ingresso()->clear();
+        scriviReale(b.f.get(), "300");
+        QCOMPARE(b.f->risposteGiuste, 1);
+    }
+
     // A message that needs two lines stays whole in its line on a 4:3
     // screen: no letter is cut at the label's bottom edge.
     void messaggioIntero() {

@@ -131,6 +131,32 @@ private slots:
         QCOMPARE(b.f->numeroEstratto, 7);
     }
 
+    // Typed through the window: a word and an almost whole number get "NO
+    // RIPROVA", each counted as an answer and an error; blanks are no answer.
+    void senzaNumeroDallaFinestra() {
+        Banco b;
+        b.prossimo(5);
+        clicReale(trova(b.f.get(), "VIA"));
+        QCOMPARE(QApplication::focusWidget(), b.box());
+        QStringList visti;
+        for (const char* t : {"cinque", "5,0000000000000001"}) {
+            b.s.pausa.durante = [&] { visti << b.testo("gratifica"); };
+            scriviReale(b.f.get(), QString::fromLatin1(t));
+            QCOMPARE(b.box()->text(), QString());
+        }
+        QCOMPARE(visti, QStringList(2, QStringLiteral("NO RIPROVA")));
+        QCOMPARE(b.testo("LbErrori"), QStringLiteral("2"));
+        QCOMPARE(b.f->serie->m.domande, 2);
+        scriviReale(b.f.get(), "   ");
+        QCOMPARE(b.f->serie->m.domande, 2);
+        b.box()->clear();
+        b.s.caso.metti({0.1});
+        b.prossimo(3);
+        scriviReale(b.f.get(), "5");
+        QCOMPARE(b.f->serie->m.domande, 3);
+        QCOMPARE(b.f->serie->m.errori, 2);
+    }
+
     void chiudiNellaPausa_data() {
         QTest::addColumn<bool>("dallEsterno");
         QTest::newRow("FINE") << false;

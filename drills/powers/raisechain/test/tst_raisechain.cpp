@@ -290,7 +290,8 @@ private slots:
     }
 
     // What Enter does with a typed answer: the leading number, and it must
-    // equal the answer exactly; a box with no digit is no answer.
+    // equal the answer exactly; text with no leading number is wrong, an
+    // empty or blank box no answer.
     void letture_data() {
         QTest::addColumn<int>("attesa");
         QTest::addColumn<QString>("testo");

@@ -215,6 +215,45 @@ private slots:
         }
     }
 
+    // Typed through the window into the base box: a word, a decimal and an
+    // almost whole number are wrong, each counted once; the number read is
+    // shown with a comma during the feedback.
+    void senzaNumeroDallaFinestra_data() {
+        QTest::addColumn<Programma>("p");
+        QTest::addColumn<QString>("base");
+        QTest::newRow("equalfoot") << Programma::Equalfoot << "9";
+        QTest::newRow("equaltop") << Programma::Equaltop << "50";
+        QTest::newRow("raisetwice") << Programma::Raisetwice << "3";
+    }
+    void senzaNumeroDallaFinestra() {
+        QFETCH(Programma, p);
+        QFETCH(QString, base);
+        Banco b(p);
+        b.f->show();
+        b.f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(b.f.get()));
+        if (p == Programma::Raisetwice) b.via(3, 2, 4);
+        else b.via(p == Programma::Equalfoot ? 0 : 9);
+        QCOMPARE(QApplication::focusWidget(), b.box(1));
+        const QStringList scritti{"nove", base + ",5", base + ",0000000000000001"};
+        QStringList visti;
+        for (const QString& t : scritti) {
+            b.s.pausa.durante = [&] { visti << b.testo("gratifica") + u'|' + b.box(1)->text(); };
+            scriviReale(b.f.get(), t);
+            QCOMPARE(b.box(1)->text(), QString());
+        }
+        const QString no = QStringLiteral("NO RIPROVA|");
+        if (p == Programma::Raisetwice)  // the box keeps the text as typed
+            QCOMPARE(visti, QStringList({no + scritti[0], no + scritti[1], no + scritti[2]}));
+        else  // a number is written anew, with a comma
+            QCOMPARE(visti, QStringList({no + "nove", no + ' ' + base + ",5", no + ' ' + base + ",0000000000000001"}));
+        QCOMPARE(b.errori(), 3);
+        QCOMPARE(b.domande(), 3);
+        scriviReale(b.f.get(), base);
+        QCOMPARE(b.domande(), 4);
+        QCOMPARE(b.errori(), 3);
+    }
+
     // Typed texts for the base and the exponent: a number's written forms,
     // fractions, numbers out of range, texts that are no number and empty
     // boxes.

@@ -7,6 +7,7 @@
 #include "form1.h"
 
 #include "frame/avvio.h"
+#include "frame/clic.h"
 #include "frame/ridimschermo.h"
 #include "prova/banco.h"
 
@@ -140,6 +141,31 @@ private slots:
         QVERIFY(a.w("LbQuesito3")->isHidden());
         QCOMPARE(a.w("LbMaggiore")->width(), rettangoloPx({100, 720, 11 * 339, 330}).width());
         QCOMPARE(a.w("avviso")->palette().color(QPalette::Window), colore(0xC0FFFF));
+    }
+
+    // Typed through the window: a word and an almost whole number get "NO
+    // RIPROVA", each counted as an answer and an error; blanks are no answer.
+    void senzaNumeroDallaFinestra() {
+        Aula a;
+        a.prossima(0);
+        a.via();
+        QCOMPARE(QApplication::focusWidget(), a.w("Text1"));
+        QStringList visti;
+        for (const char* t : {"cinque", "5,0000000000000001"}) {
+            a.s.pausa.durante = [&] { visti << a.testo("gratifica"); };
+            scriviReale(a.f.get(), QString::fromLatin1(t));
+            QCOMPARE(a.box("Text1")->text(), "");
+        }
+        QCOMPARE(visti, QStringList(2, "NO RIPROVA"));
+        QCOMPARE(a.errori(), 2);
+        QCOMPARE(a.domande(), 2);
+        QCOMPARE(a.testo("LbErrori"), "2");
+        scriviReale(a.f.get(), "  ");
+        QCOMPARE(a.domande(), 2);
+        a.box("Text1")->clear();
+        scriviReale(a.f.get(), "5");
+        QCOMPARE(a.domande(), 3);
+        QCOMPARE(a.errori(), 2);
     }
 
     // With every answer right, the sixth answer (a second one) opens the

@@ -170,6 +170,30 @@ private slots:
         }
     }
 
+    // Typed through the window: letters and an almost whole number get the
+    // wrong-answer feedback; the box is emptied and the question stays.
+    void senzaNumeroDallaFinestra_data() {
+        QTest::addColumn<QString>("scritto");
+        QTest::newRow("letters") << "abc";
+        QTest::newRow("almost whole") << "7,0000000000000001";
+    }
+    void senzaNumeroDallaFinestra() {
+        QFETCH(QString, scritto);
+        Banco b;
+        b.s.caso.metti({0.25, 0.31});  // 3 + ... = 10
+        b.via();
+        QCOMPARE(QApplication::focusWidget(), b.box(0));
+        QString visto;
+        b.s.pausa.durante = [&] { visto = b.testo("Label9"); };
+        scriviReale(b.f.get(), scritto);
+        QCOMPARE(visto, QStringLiteral("ERRATO "));
+        QCOMPARE(b.s.lettore.nomi(), QStringList{"sbagliato"});
+        QCOMPARE(b.box(0)->text(), QString());
+        QCOMPARE(b.f->stato.domandeFatte, 0);
+        scriviReale(b.f.get(), "7");
+        QCOMPARE(b.f->stato.domandeFatte, 1);
+    }
+
     // Feedback (a): "sbagliato", the tint and "ERRATO " for 2 seconds with
     // no events; an Enter typed then is not judged; the same question stays.
     void sbagliato() {
