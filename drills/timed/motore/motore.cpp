@@ -172,9 +172,8 @@ void FormEsercizio::invio(int i) {
     const qint64 t = std::max<qint64>(0, interi(stato.arresto - stato.inizio.value_or(stato.arresto)));
     scrivi(QStringLiteral("Label1"), t);
 
-    const bool giusto = !letto                ? false
-                        : profilo_.giusta ? profilo_.giusta(*this, i, *letto)
-                                          : frame::risposte::uguale(letto, stato.rispostaAttesa);
+    const bool giusto = letto && (profilo_.giusta ? profilo_.giusta(*this, i, *letto)
+                                                  : frame::risposte::uguale(letto, stato.rispostaAttesa));
     if (!giusto) {
         sbagliato(i);
         return;
