@@ -22,6 +22,7 @@ namespace {
 const char* const kTwips = "palestraTwips";
 const char* const kPunti = "palestraPunti";
 const char* const kTinta = "palestraTinta";
+const char* const kLeggero = "palestraLeggero";
 
 Qt::Alignment allineamento(Allinea a, bool centroVerticale) {
     Qt::Alignment v = centroVerticale ? Qt::AlignVCenter : Qt::AlignTop;
@@ -33,7 +34,23 @@ Qt::Alignment allineamento(Allinea a, bool centroVerticale) {
 }
 }  // namespace
 
-Etichetta::Etichetta(QWidget* padre) : QLabel(padre) {}
+void rendiLeggero(QWidget* w) {
+    w->setProperty(kLeggero, true);
+    QWidget* padre = w->parentWidget();
+    if (!padre) return;
+    // just beneath the lowest windowed sibling
+    for (QObject* o : padre->children()) {
+        auto* s = qobject_cast<QWidget*>(o);
+        if (s && s != w && !s->isWindow() && !leggero(s)) {
+            w->stackUnder(s);
+            return;
+        }
+    }
+}
+
+bool leggero(const QWidget* w) { return w->property(kLeggero).toBool(); }
+
+Etichetta::Etichetta(QWidget* padre) : QLabel(padre) { rendiLeggero(this); }
 
 void Etichetta::setText(const QString& t) {
     QLabel::setText(t);
@@ -170,7 +187,10 @@ void Cornice::paintEvent(QPaintEvent*) {
 
 Forma::Forma(QWidget* padre) : QWidget(padre) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    rendiLeggero(this);
 }
+
+Immagine::Immagine(QWidget* padre) : QWidget(padre) { rendiLeggero(this); }
 
 void Forma::paintEvent(QPaintEvent*) {
     QPainter p(this);
@@ -246,11 +266,17 @@ void impostaColoreTesto(QWidget* w, quint32 v) {
 
 namespace {
 
-// An option button whose whole place answers a click, not only its circle
-// and caption.
+// An option button and a check box whose whole place answers a click,
+// not only the circle or square and the caption.
 class Opzione : public QRadioButton {
 public:
     using QRadioButton::QRadioButton;
+protected:
+    bool hitButton(const QPoint& p) const override { return rect().contains(p); }
+};
+class Spunta : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
 protected:
     bool hitButton(const QPoint& p) const override { return rect().contains(p); }
 };
@@ -308,7 +334,7 @@ QWidget* nuovo(const Controllo& c, QWidget* padre) {
     case Tipo::Opzione:
         return new Opzione(testo, padre);
     case Tipo::Spunta:
-        return new QCheckBox(testo, padre);
+        return new Spunta(testo, padre);
     }
     return new QWidget(padre);
 }

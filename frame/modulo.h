@@ -18,8 +18,8 @@
 namespace frame {
 
 // Testo: a multi-line text box (words wrap; the program sets read-only and
-// scroll bars). Opzione: an option button (its whole place answers a
-// click); Spunta: a check box.
+// scroll bars). Opzione: an option button; Spunta: a check box (the whole
+// place of either answers a click).
 enum class Tipo { Etichetta, Pulsante, Casella, Cornice, Pannello, Forma, Immagine, Lista, Testo, Opzione, Spunta };
 enum class Allinea { Sinistra, Centro, Destra };
 enum class Sagoma { Rettangolo, Cerchio, Ellisse };
@@ -123,7 +123,7 @@ protected:
 class Immagine : public QWidget {
     Q_OBJECT
 public:
-    using QWidget::QWidget;
+    explicit Immagine(QWidget* padre = nullptr);
 protected:
     void paintEvent(QPaintEvent*) override;
 };
@@ -143,8 +143,19 @@ private:
     double larghezza_, altezza_;
 };
 
-// Builds the controls of a design table on a form (in table order, so a
-// later control lies above an earlier one).
+// Labels, shapes, lines and pictures are lightweight controls: drawn on
+// their container beneath every windowed control there (box, button,
+// frame, list, option, check box, picture box), so they never cover one
+// nor take its clicks. Among themselves each layer keeps the order in
+// which its controls were built. Etichetta, Forma and Immagine mark
+// themselves; a line or shape drawn by a widget of a program's own calls
+// rendiLeggero in its constructor.
+void rendiLeggero(QWidget* w);
+bool leggero(const QWidget* w);
+
+// Builds the controls of a design table on a form, in table order within
+// each layer (a later label lies above an earlier one, a later box above
+// an earlier one).
 void costruisci(QWidget* form, std::span<const Controllo> tabella);
 
 // Builds one row as the widget that crea makes (a drawing of the

@@ -12,6 +12,7 @@
 #include "frame/unita.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
@@ -81,6 +82,23 @@ void allaClassifica(std::function<void(QDialog*)> fn) {
         QTest::mouseClick(trova<QPushButton>(d, "Command1"), Qt::LeftButton);
     });
 }
+
+// A box, a button and a check box, each with a label over it later in the
+// table, and two overlapping labels; then a box and its label inside a frame.
+const Controllo kStrati[] = {
+    {.nome = "Casella", .tipo = Tipo::Casella, .x = 600, .y = 600, .l = 1500, .a = 600, .font = {"Arial", 18}},
+    {.nome = "Barra", .testo = "________", .x = 300, .y = 300, .l = 3000, .a = 900, .font = {"Arial", 24, true}},
+    {.nome = "Pulsante", .tipo = Tipo::Pulsante, .testo = "OK", .x = 600, .y = 2400, .l = 1500, .a = 600},
+    {.nome = "Scritta", .testo = "sopra", .x = 300, .y = 2100, .l = 3000, .a = 900, .sfondo = 0x00FFFF},
+    {.nome = "Sotto", .testo = "A", .x = 4200, .y = 600, .l = 1200, .a = 600, .sfondo = 0x0000FF},
+    {.nome = "Sopra", .testo = "B", .x = 4800, .y = 600, .l = 1200, .a = 600, .sfondo = 0xFF0000},
+    {.nome = "Spunta", .tipo = Tipo::Spunta, .testo = "facile", .x = 4200, .y = 2400, .l = 3000, .a = 600},
+    {.nome = "ScrittaS", .testo = "sopra", .x = 4200, .y = 2700, .l = 3000, .a = 600},
+    {.nome = "Cornice", .tipo = Tipo::Cornice, .testo = "riquadro", .x = 600, .y = 4200, .l = 6000, .a = 2400},
+    {.nome = "CasellaC", .tipo = Tipo::Casella, .padre = "Cornice", .x = 600, .y = 600, .l = 1500, .a = 600},
+    {.nome = "BarraC", .padre = "Cornice", .testo = "________", .x = 300, .y = 300, .l = 3000, .a = 900,
+     .font = {"Arial", 24, true}},
+};
 
 QString testoDi(QWidget* f, const char* nome) { return trova<QLabel>(f, nome)->text(); }
 
@@ -509,6 +527,72 @@ private slots:
         pausa(1);
         QTest::mouseRelease(f.windowHandle(), Qt::LeftButton, {}, p);
         QCOMPARE(clic, 1);
+    }
+
+    // A label never lies over a box or a button beside it, whether built
+    // with the table or later: a click anywhere on the box focuses it, one
+    // anywhere on the button presses it, one anywhere on the check box
+    // ticks it; overlapping labels keep their order, the later one on top.
+    void etichetteSottoIControlli_data() {
+        QTest::addColumn<bool>("dopo");
+        QTest::newRow("con la tabella") << false;
+        QTest::newRow("righe costruite dopo") << true;
+    }
+    void etichetteSottoIControlli() {
+        QFETCH(bool, dopo);
+        ServiziFinti s;
+        FormBase f(9000, 7200, colori::grigio);
+        std::vector<const Controllo*> leggere;
+        for (const Controllo& c : kStrati) {
+            if (dopo && c.tipo == Tipo::Etichetta)
+                leggere.push_back(&c);
+            else
+                costruisci(&f, std::span(&c, 1));
+        }
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        for (const Controllo* c : leggere) {
+            auto* e = costruisciRiga<Etichetta>(&f, *c);
+            e->setText(QString::fromUtf8(c->testo));
+            e->show();
+        }
+
+        auto* casella = trova<Casella>(&f, "Casella");
+        auto* casellaC = trova<Casella>(&f, "CasellaC");
+        auto* pulsante = trova<QPushButton>(&f, "Pulsante");
+        int premuto = 0;
+        connect(pulsante, &QPushButton::clicked, [&] { ++premuto; });
+        // the middle and the bottom of each control, where the labels lie
+        const auto punti = [](QWidget* w) {
+            return QList<QPoint>{w->rect().center(), QPoint(w->width() / 2, w->height() - 3)};
+        };
+        for (QWidget* w : {static_cast<QWidget*>(casella), static_cast<QWidget*>(casellaC)}) {
+            for (QPoint p : punti(w)) {
+                f.setFocus();
+                QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {}, w->mapTo(&f, p));
+                QVERIFY2(w->hasFocus(), qPrintable(w->objectName()));
+            }
+            tastoReale(&f, '1');
+            tastoReale(&f, '2');
+            QCOMPARE(qobject_cast<QLineEdit*>(w)->text(), QStringLiteral("12"));
+        }
+        for (QPoint p : punti(pulsante))
+            QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {}, pulsante->mapTo(&f, p));
+        QCOMPARE(premuto, 2);
+        // a check box answers anywhere on it, its caption's right and its bottom too
+        auto* spunta = trova<QCheckBox>(&f, "Spunta");
+        QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {},
+                          spunta->mapTo(&f, QPoint(spunta->width() - 3, spunta->height() - 3)));
+        QVERIFY(spunta->isChecked());
+        QCOMPARE(f.childAt(casella->geometry().center()), casella);
+        QCOMPARE(f.childAt(pulsante->geometry().center()), pulsante);
+
+        // where the two labels overlap the later one shows
+        auto* sopra = trova<QLabel>(&f, "Sopra");
+        const QPoint comune = sopra->geometry().bottomLeft() + QPoint(px(450), -3);  // clear of the text
+        QVERIFY(trova(&f, "Sotto")->geometry().contains(comune));
+        QCOMPARE(f.childAt(comune), sopra);
+        QCOMPARE(f.grab().toImage().pixelColor(comune), colore(0xFF0000));
     }
 
     // A start-up form handing over to the drill's form does not end the

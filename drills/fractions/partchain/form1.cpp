@@ -42,6 +42,13 @@ constexpr Controllo segno(const char* nome, const char* padre, const char* testo
     return {.nome = nome, .padre = padre, .testo = testo, .x = x, .y = y, .l = l, .a = a, .font = f,
             .visibile = visibile, .adatta = true};
 }
+// A bar of the result: as high as its text at the design size, the text
+// set on the bottom edge (in the constructor), so that the bar stays just
+// below its box however the screen scales the font.
+constexpr Controllo barraRisultato(const char* nome, double x) {
+    return {.nome = nome, .padre = "Frame3", .testo = "___", .x = x, .y = 450, .l = 945, .a = 630,
+            .font = kRisultato};
+}
 constexpr Controllo barra(const char* nome, double x) {
     return segno(nome, nullptr, "___", x, 1050, 855, 615, kArialGrassetto, false);
 }
@@ -66,8 +73,8 @@ constexpr Controllo cornice(const char* nome, const char* testo, double x, doubl
             .sfondo = frazioni::colori::form, .visibile = false, .bordo = true};
 }
 
-// Design twips. Labels first, boxes and frames after, as on the design's
-// forms, where a label never lies over a box (but for the result's bars).
+// Design twips. Labels first, boxes and frames after; the result's bars
+// pass under their boxes.
 const Controllo kForm1[] = {
     frazioni::avviso(),
     // the expression
@@ -163,10 +170,9 @@ const Controllo kForm1[] = {
     casella("Text2", "Frame3", 765, 405, 825, 600, Allinea::Centro, "12"),
     casella("Text3", "Frame3", 2340, 360, 825, 600, Allinea::Centro, "12"),
     casella("Text4", "Frame3", 2340, 1125, 825, 600, Allinea::Centro, "12"),
-    // the bars of the result lie at the lower edge of their boxes: above
-    // them, so that no screen's proportions hide them under a box
-    segno("Label5", "Frame3", "___", 720, 450, 945, 660, kRisultato),
-    segno("Label8", "Frame3", "___", 2295, 450, 945, 660, kRisultato),
+    // the bars of the result, under their boxes
+    barraRisultato("Label5", 720),
+    barraRisultato("Label8", 2295),
 
     frazioni::pulsanteOK(7380, 7245),
     frazioni::pulsanteCancella(9585, 7245),
@@ -227,7 +233,9 @@ Form1::Form1()
     // the strokes and the bars lie over the terms and let their clicks through
     for (auto* l : label7_) frazioni::trasparenteAlMouse(l);
     for (auto* l : linea_) frazioni::trasparenteAlMouse(l);
-    for (const char* n : {"Label5", "Label8"}) frazioni::trasparenteAlMouse(frame::trova(this, QLatin1String(n)));
+    // the result's bars sit on their bottom edge
+    for (const char* n : {"Label5", "Label8"})
+        frame::trova<QLabel>(this, QLatin1String(n))->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     for (int i = 0; i < 14; ++i) {
         frazioni::cliccabile(dati_[i], [this, i] { dati_Click(i); });
         frazioni::suInvio(txsemp_[i], [this, i] { txsemp_KeyPress(i); });

@@ -73,7 +73,8 @@ constexpr Controllo cornice(const char* nome, const char* testo, double x, doubl
             .sfondo = colori::form, .bordo = true};
 }
 
-// Design twips of Form1; a later row lies above an earlier one.
+// Design twips of Form1; labels lie beneath boxes and buttons, and
+// within each of the two a later row lies above an earlier one.
 const Controllo kForm1[] = {
     frazioni::avviso(),
     frazioni::gratifica(3285, 675),

@@ -34,7 +34,8 @@ constexpr Controllo risposta(const char* nome, const char* testo, double x, doub
             .sfondo = colori::form, .allinea = Allinea::Centro};
 }
 
-// Design twips of Form1; a later row lies above an earlier one.
+// Design twips of Form1; labels lie beneath boxes and buttons, and
+// within each of the two a later row lies above an earlier one.
 const Controllo kForm1[] = {
     frazioni::avviso(45),
     frazioni::gratifica(2625, 885),

@@ -58,7 +58,8 @@ constexpr Controllo casella(const char* nome, const char* padre, double x, doubl
             .sfondo = colori::bianco, .allinea = Allinea::Centro};
 }
 
-// Design twips of Form1; a later row lies above an earlier one.
+// Design twips of Form1; labels lie beneath boxes and buttons, and
+// within each of the two a later row lies above an earlier one.
 const Controllo kForm1[] = {
     frazioni::avviso(),
     frazioni::gratifica(2655, 765),

@@ -55,7 +55,8 @@ constexpr Controllo pulsanteCifra(const char* nome, double x) {
             .sfondo = colori::grigio};
 }
 
-// Design twips of the main form; a later row lies above an earlier one.
+// Design twips of the main form; labels lie beneath boxes and buttons, and
+// within each of the two a later row lies above an earlier one.
 const Controllo kPrincipale[] = {
     // the grid: row 0 the dividend, rows 1 to 5 the working rows
     cella("casella_1", 210, 2205, true),

@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <optional>
 #include <span>
 
 namespace misure {
@@ -15,10 +16,11 @@ namespace {
 
 class Ancora : public QObject {
 public:
-    Ancora(frame::Etichetta* e, const frame::FormBase* form, frame::Allinea a)
+    Ancora(frame::Etichetta* e, const frame::FormBase* form, frame::Allinea a, const QWidget* dopo)
         : QObject(e), e_(e), form_(form), a_(a) {
         const QRectF g = frame::geometriaDesign(e);
         punto_ = a == frame::Allinea::Destra ? g.right() : g.center().x();
+        if (dopo) limite_ = frame::geometriaDesign(dopo).right();
         e->installEventFilter(this);
         sistema();
     }
@@ -41,7 +43,8 @@ private:
         // the ratio the screen scaling gives the form's width
         const double sx = form_->larghezzaDesign() > 0 ? frame::twips(form_->width()) / form_->larghezzaDesign() : 1.0;
         const int punto = frame::px(punto_ * sx);
-        const int x = a_ == frame::Allinea::Destra ? punto - e_->width() : punto - e_->width() / 2;
+        int x = a_ == frame::Allinea::Destra ? punto - e_->width() : punto - e_->width() / 2;
+        if (limite_) x = std::max(x, frame::px(*limite_ * sx));
         if (x != e_->x()) e_->move(x, e_->y());
     }
 
@@ -49,6 +52,7 @@ private:
     const frame::FormBase* form_;
     frame::Allinea a_;
     double punto_ = 0;
+    std::optional<double> limite_;
 };
 
 class Riquadro : public QObject {
@@ -82,9 +86,9 @@ void testoNelRiquadro(QLabel* e) {
     e->installEventFilter(new Riquadro(e));
 }
 
-void ancora(frame::Etichetta* e, const frame::FormBase* form, frame::Allinea a) {
+void ancora(frame::Etichetta* e, const frame::FormBase* form, frame::Allinea a, const QWidget* dopo) {
     if (a == frame::Allinea::Sinistra) return;
-    new Ancora(e, form, a);
+    new Ancora(e, form, a, dopo);
 }
 
 }  // namespace misure

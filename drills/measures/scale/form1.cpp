@@ -136,11 +136,13 @@ Form1::Form1(const ScalaUnita& s, QWidget* padre) : FormBase(9570, 7230, tinte::
     figura->setEnabled(s.figuraAttiva);
     frame::costruisci(this, kResto);
 
-    // the self-sizing labels aligned right grow to the left
+    // the self-sizing labels aligned right grow to the left; the arrival
+    // unit stops at the answer box
     ancora(frame::trova<frame::Etichetta>(this, QStringLiteral("valore")), this, Allinea::Destra);
     ancora(frame::trova<frame::Etichetta>(this, QStringLiteral("partenza")), this, Allinea::Destra);
     if (!s.arrivoASinistra)
-        ancora(frame::trova<frame::Etichetta>(this, QStringLiteral("arrivo")), this, Allinea::Destra);
+        ancora(frame::trova<frame::Etichetta>(this, QStringLiteral("arrivo")), this, Allinea::Destra,
+               frame::trova(this, QStringLiteral("ingresso")));
     // a wrong-answer message with a long number needs two lines
     testoNelRiquadro(frame::trova<QLabel>(this, QStringLiteral("Label4")));
 

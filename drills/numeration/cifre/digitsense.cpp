@@ -48,7 +48,7 @@ const Controllo kForm1[] = {
      .a = 645, .font = kArialGrande},
     {.nome = "LbCodice", .padre = "Frame1", .testo = "codice", .x = 10740, .y = 270, .l = 1065, .a = 405,
      .font = {"Arial", 18}, .testoColore = 0xFFFFFF, .allinea = Allinea::Centro, .adatta = true},
-    // the feedback word lies above everything
+    // the feedback word lies above every other label
     {.nome = "gratifica", .x = 3780, .y = 1980, .font = {"Arial", 48, true}, .testoColore = 0x0000FF,
      .adatta = true},
 };

@@ -42,7 +42,8 @@ constexpr Controllo conto(const char* nome, double x, double y, double l, quint3
 
 constexpr quint32 kBlu = 0xC00000, kVerde = 0x008000, kNero = 0x000000, kRosso = 0x0000C0;
 
-// The reading drill's design; a later row lies above an earlier one.
+// The reading drill's design; labels lie beneath boxes and buttons, and
+// within each of the two a later row lies above an earlier one.
 const Controllo kLettura[] = {
     {.nome = "lbricomincia", .x = 15, .y = 0, .l = 11850, .a = 600, .font = {"Arial", 20.25, true},
      .testoColore = 0x0000FF, .sfondo = 0xFFFFC0, .allinea = Allinea::Centro},

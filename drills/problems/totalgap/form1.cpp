@@ -81,7 +81,10 @@ const QStringList kRegistrati = {"avviso",        "Command1",    "",           "
 // A dotted vertical line from the top to the bottom of its place.
 class Linea : public QWidget {
 public:
-    explicit Linea(QWidget* padre) : QWidget(padre) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+    explicit Linea(QWidget* padre) : QWidget(padre) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        frame::rendiLeggero(this);
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {

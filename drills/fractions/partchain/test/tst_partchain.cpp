@@ -545,6 +545,29 @@ private slots:
         }
     }
 
+    // The bars of the result show below their boxes whatever the screen's
+    // proportions: a dark stroke right under each box, under most of it.
+    void barreDelRisultato_data() { spostamenti_data(); }
+    void barreDelRisultato() {
+        QFETCH(QSize, schermo);
+        Banco b(schermo);
+        b.via(0);
+        risolviFinoAllUltimo(b, 0);
+        auto* cornice = trova(b.f.get(), "Frame3");
+        const QImage img = cornice->grab().toImage();
+        for (auto [barra, casella] : {std::pair{"Label5", "Text2"}, std::pair{"Label8", "Text3"}}) {
+            const QRect l = trova(cornice, barra)->geometry(), c = trova(cornice, casella)->geometry();
+            QVERIFY(trova(cornice, barra)->isVisible());
+            bool vista = false;
+            for (int y = c.bottom() + 1; y <= l.bottom() && !vista; ++y) {
+                int scuri = 0;
+                for (int x = c.left(); x <= c.right(); ++x) scuri += qGray(img.pixel(x, y)) < 100;
+                vista = scuri >= c.width() / 2;
+            }
+            QVERIFY2(vista, barra);
+        }
+    }
+
     // CLASSIFICA shows the tallies without touching the counters; FINE is
     // bound to the close.
     void classificaSolaLettura() {

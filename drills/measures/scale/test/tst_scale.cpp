@@ -486,7 +486,8 @@ private slots:
     }
 
     // The controls that follow the screen, and the labels aligned right
-    // that grow to the left, keeping the unit beside its superscript.
+    // that grow to the left, keeping the unit beside its superscript and
+    // clear of the answer box.
     void scala() {
         for (const QString& p : {"cubicstep", "rulerstep"}) {
             Banco b(p);
@@ -495,6 +496,8 @@ private slots:
         }
         Banco b("surfacestep");
         b.domanda(57, 2, 6, 5);
+        // the arrival unit "dam", wider than its design place, stops at the box
+        QVERIFY(b.w("arrivo")->x() > b.w("ingresso")->geometry().right());
         auto* partenza = b.w("partenza");
         auto* valore = b.w("valore");
         const int destra = partenza->geometry().right();
