@@ -266,20 +266,17 @@ void impostaColoreTesto(QWidget* w, quint32 v) {
 
 namespace {
 
-// An option button and a check box whose whole place answers a click,
-// not only the circle or square and the caption.
-class Opzione : public QRadioButton {
+// An option button or a check box whose whole place answers a click, not
+// only the circle or square and the caption.
+template <class Base>
+class TuttoIlPosto : public Base {
 public:
-    using QRadioButton::QRadioButton;
+    using Base::Base;
 protected:
-    bool hitButton(const QPoint& p) const override { return rect().contains(p); }
+    bool hitButton(const QPoint& p) const override { return this->rect().contains(p); }
 };
-class Spunta : public QCheckBox {
-public:
-    using QCheckBox::QCheckBox;
-protected:
-    bool hitButton(const QPoint& p) const override { return rect().contains(p); }
-};
+using Opzione = TuttoIlPosto<QRadioButton>;
+using Spunta = TuttoIlPosto<QCheckBox>;
 
 // The widget of a row's kind, without its place, font and colours.
 QWidget* nuovo(const Controllo& c, QWidget* padre) {

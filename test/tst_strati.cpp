@@ -77,12 +77,15 @@ Crea timed(motore::ProfiloEsercizio (*profilo)()) {
     return [profilo] { return new motore::FormEsercizio(profilo()); };
 }
 
-// The widget's name and its containers', up to its window.
+// The widget's name (its class where it has none).
 QString nome(const QWidget* w) {
-    QString n = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
-    for (const QWidget* p = w->parentWidget(); p && !w->isWindow(); w = p, p = p->parentWidget())
-        n = (p->objectName().isEmpty() ? QString::fromLatin1(p->metaObject()->className()) : p->objectName()) +
-            QLatin1Char('/') + n;
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+}
+
+// The widget's name and its containers', up to its window.
+QString percorso(const QWidget* w) {
+    QString n = nome(w);
+    for (; !w->isWindow() && w->parentWidget(); w = w->parentWidget()) n = nome(w->parentWidget()) + u'/' + n;
     return n;
 }
 
@@ -98,7 +101,7 @@ QStringList coperture() {
             if (frame::leggero(figli[i])) continue;
             for (int j = i + 1; j < figli.size(); ++j)
                 if (frame::leggero(figli[j]) && figli[j]->geometry().intersects(figli[i]->geometry()))
-                    v << nome(figli[j]) + QStringLiteral(" over ") + figli[i]->objectName();
+                    v << percorso(figli[j]) + QStringLiteral(" over ") + nome(figli[i]);
         }
     }
     return v;
